@@ -1,0 +1,32 @@
+#include "engine/Menu.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback)
+    : Sprite(picture), menu_(menu), callback_(std::move(callback)) {
+    setPictures(picture, picture);
+}
+
+void MenuItem::setPictures(const std::string& normal, const std::string& selected) {
+    normal_ = textures().get(normal);
+    selected_ = textures().get(selected);
+    setSelected(false);
+}
+
+bool MenuItem::answersAt(Vec2 point) const {
+    if (!enabled_ || !menu_.isEnabled() || !isShown()) return false;
+    const Transform placement = toWindow();
+    return !placement.collapses() && Rect::from({}, size()).contains(placement.inverse()(point));
+}
+
+MenuItem* Menu::addItem(const std::string& picture, Vec2 position, Scale scale,
+                        std::function<void()> callback) {
+    MenuItem* item = addChild(std::make_unique<MenuItem>(*this, picture, std::move(callback)));
+    item->setPosition(position);
+    item->setScale(scale);
+    return item;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+/// A node that shows a picture and has that picture's size.
+class Sprite : public Node {
+public:
+    explicit Sprite(const std::string& picture);
+
+    /// The file of the picture that it shows.
+    const std::string& picture() const { return texture_->name(); }
+    /// Shows another picture. The box takes its size; the scale stays.
+    void setPicture(const std::string& picture);
+    void setTexture(std::shared_ptr<Texture> texture);
+    /// Shows only this much of an opaque picture, from its top left. Beyond it, its edges run on.
+    void crop(Size size);
+    /// Mirrors the picture, but not the children.
+    void setFlippedX(bool flipped) { flipped_ = flipped; }
+    void setBlend(Blend blend) { blend_ = blend; }
+
+    Size size() const override;
+    /// From the pixels of its picture to its own space.
+    Transform pictureToNode() const;
+
+protected:
+    void draw(Canvas& canvas, const Transform& toCanvas) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    std::optional<Patch> crop_;
+    bool flipped_ = false;
+    Blend blend_ = Blend::premultiplied;
+};
+
+}  // namespace engine

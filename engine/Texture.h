@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+/// A part of a surface that has something to show, in pixels from its lower-left corner.
+struct Patch {
+    Rect area;
+    bool opaque = false;
+};
+
+/// A picture ready for drawing. It reaches the renderer when it is first drawn.
+class Texture {
+public:
+    /// Takes an image with straight alpha.
+    Texture(std::string name, Image image);
+
+    /// The file that it came from.
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    /// The picture without its transparent parts, split into opaque and translucent ones.
+    const std::vector<Patch>& patches() const { return patches_; }
+    /// The pixels, with premultiplied alpha.
+    const Surface& surface();
+
+private:
+    std::string name_;
+    Size size_;
+    std::vector<Patch> patches_;
+    Image image_;
+    std::unique_ptr<Surface> surface_;
+};
+
+/// Loads each picture once. A texture lives on while a sprite or an animation holds it.
+class TextureCache {
+public:
+    /// The picture of that asset file; an empty one, with a warning, when it cannot be read.
+    std::shared_ptr<Texture> get(const std::string& file);
+    void removeAll() { entries_.clear(); }
+    /// Drops the textures that nothing has held for a few seconds.
+    void removeUnused();
+
+private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        long lastUsedFrame = 0;
+    };
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

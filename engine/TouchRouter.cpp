@@ -1,0 +1,104 @@
+#include "engine/TouchRouter.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Menu.h"
+
+namespace engine {
+namespace {
+
+/// The nodes of one kind that may get input now, topmost first.
+template <typename Kind>
+std::vector<Kind*> receivers() {
+    std::vector<Kind*> found;
+    if (!director().takesInput()) return found;
+    director().runningScene()->forEach([&](Node& node) {
+        if (auto* match = dynamic_cast<Kind*>(&node)) found.push_back(match);
+    });
+    std::ranges::reverse(found);
+    return found;
+}
+
+Vec2 inWindow(Vec2 point) {
+    const Size window = director().windowSize();
+    return {std::clamp(point.x, 0.0f, window.width), std::clamp(point.y, 0.0f, window.height)};
+}
+
+}  // namespace
+
+void TouchRouter::began(int finger, Vec2 point) {
+    if (fingers_.contains(finger)) ended(finger, fingers_[finger].point);
+    if (!director().takesInput()) return;
+    point = inWindow(point);
+
+    const auto items = receivers<MenuItem>();
+    const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
+    fingers_[finger] = {.point = point, .onMenu = item != items.end()};
+    if (item == items.end()) {
+        tellListeners(&TouchListener::began, point);
+    } else if (!(*item)->heldBy_) {
+        (*item)->heldBy_ = finger;
+        (*item)->setSelected(true);
+    }
+}
+
+void TouchRouter::moved(int finger, Vec2 point) {
+    const auto held = fingers_.find(finger);
+    if (held == fingers_.end()) return;
+    held->second.point = inWindow(point);
+    held->second.hasMoved = true;
+}
+
+void TouchRouter::ended(int finger, Vec2 point) {
+    auto lifted = fingers_.extract(finger);
+    if (!lifted) return;
+    deliverMove(finger, lifted.mapped());
+    point = inWindow(point);
+
+    if (!lifted.mapped().onMenu) {
+        tellListeners(&TouchListener::ended, point);
+    } else if (MenuItem* item = itemHeldBy(finger)) {
+        const bool fires = item->answersAt(point);
+        item->heldBy_.reset();
+        item->setSelected(false);
+        if (fires) item->callback_();
+    }
+}
+
+void TouchRouter::endAll() {
+    while (!fingers_.empty()) ended(fingers_.begin()->first, fingers_.begin()->second.point);
+}
+
+void TouchRouter::deliverMoves() {
+    for (auto& [id, finger] : fingers_) deliverMove(id, finger);
+}
+
+void TouchRouter::deliverMove(int id, Finger& finger) {
+    if (!std::exchange(finger.hasMoved, false)) return;
+    if (!finger.onMenu) {
+        tellListeners(&TouchListener::moved, finger.point);
+    } else if (MenuItem* item = itemHeldBy(id)) {
+        item->setSelected(item->answersAt(finger.point));
+    }
+}
+
+MenuItem* TouchRouter::itemHeldBy(int finger) {
+    const auto items = receivers<MenuItem>();
+    const auto held = std::ranges::find(items, finger, &MenuItem::heldBy_);
+    return held == items.end() ? nullptr : *held;
+}
+
+void TouchRouter::tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point) {
+    for (Layer* layer : receivers<Layer>()) {
+        // Each handler may remove a layer, switch its listener off or ask for another scene.
+        const TouchListener& listener = layer->touchListener;
+        if (director().takesInput() && layer->isRunning() && listener.enabled &&
+            listener.*handler) {
+            (listener.*handler)(point);
+        }
+    }
+}
+
+}  // namespace engine

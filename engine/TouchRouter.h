@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/Layer.h"
+
+namespace engine {
+
+class MenuItem;
+
+/// Takes the fingers from the host to the running scene's menus and listeners.
+/// Points are window pixels from the lower left; those outside count as on the edge.
+class TouchRouter {
+public:
+    void began(int finger, Vec2 point);
+    /// Held back until the next frame, where only the finger's latest move counts.
+    void moved(int finger, Vec2 point);
+    /// Also for a touch that is cancelled.
+    void ended(int finger, Vec2 point);
+    /// Lifts every finger where it is, as when the window loses focus.
+    void endAll();
+    /// Delivers the moves that were held back. The director calls it once a frame.
+    void deliverMoves();
+
+private:
+    struct Finger {
+        Vec2 point;
+        bool onMenu = false;
+        bool hasMoved = false;
+    };
+
+    static void deliverMove(int id, Finger& finger);
+    static MenuItem* itemHeldBy(int finger);
+    static void tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point);
+
+    std::map<int, Finger> fingers_;
+};
+
+}  // namespace engine

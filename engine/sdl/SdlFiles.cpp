@@ -1,0 +1,82 @@
+#include "engine/sdl/SdlFiles.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "engine/posix/ReplaceFile.h"
+
+namespace engine::sdl {
+namespace {
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfaceHandle own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+/// SDL counts rows from the top, the engine from the bottom.
+Colour* rowOf(const SDL_Surface& surface, int y) {
+    const std::ptrdiff_t fromTop = surface.h - 1 - y;
+    return reinterpret_cast<Colour*>(static_cast<char*>(surface.pixels) + fromTop * surface.pitch);
+}
+
+}  // namespace
+
+std::optional<Image> SdlFiles::readPicture(const std::filesystem::path& file) {
+    SurfaceHandle surface = own(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+
+    Image image{surface->w, surface->h, {}};
+    image.pixels.reserve(std::size_t(image.width) * std::size_t(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const Colour* row = rowOf(*surface, y);
+        image.pixels.insert(image.pixels.end(), row, row + image.width);
+    }
+    return image;
+}
+
+std::optional<PropertyList> SdlFiles::readPropertyList(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    if (!document.load_file(file.c_str(), pugi::parse_default | pugi::parse_trim_pcdata)) {
+        return std::nullopt;
+    }
+    const pugi::xml_node dictionary = document.child("plist").child("dict");
+    if (!dictionary) return std::nullopt;
+
+    PropertyList keys;
+    for (const pugi::xml_node key : dictionary.children("key")) {
+        keys[key.child_value()] = key.next_sibling().child_value();
+    }
+    return keys;
+}
+
+bool SdlFiles::replace(const std::filesystem::path& file, std::string_view contents) {
+    return posix::replaceFile(file, contents);
+}
+
+bool SdlFiles::replaceWithPng(const std::filesystem::path& file, const Image& image) {
+    const SurfaceHandle surface = own(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = image.pixels.begin() + std::ptrdiff_t(y) * image.width;
+        std::copy_n(row, image.width, rowOf(*surface, y));
+    }
+
+    // Room for a picture that does not compress at all, with a filter byte a row and the headers.
+    std::string png(image.pixels.size() * 6 + 4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), int(png.size()));
+    if (!stream) return false;
+    const bool encoded = IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    png.resize(std::size_t(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return encoded && replace(file, png);
+}
+
+}  // namespace engine::sdl
