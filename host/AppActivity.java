@@ -1,0 +1,113 @@
+package @TANSYVALE_PACKAGE@;
+
+import java.nio.charset.Charset;
+
+/**
+ * The desktop's stand-in for the Android activity: it loads the game's library, runs it, and
+ * answers its calls. It shows no advertisement and uses no network.
+ */
+public final class AppActivity {
+    private static final int EXIT_CANNOT_PLAY = 1;
+    private static final int EXIT_BAD_OPTION = 2;
+
+    private static Options options;
+
+    private AppActivity() {}
+
+    public static void main(String[] arguments) {
+        try {
+            configure(arguments);
+        } catch (IllegalArgumentException badOption) {
+            Log.warn(badOption.getMessage() + " (try --help)");
+            System.exit(EXIT_BAD_OPTION);
+        }
+        if (options.help) {
+            System.out.print(Options.HELP);
+            return;
+        }
+
+        System.loadLibrary("tansyvale");
+        boolean played = new AppActivity().play(options.width, options.height, options.fullscreen,
+                options.verbose, nativeBytes(System.getProperty("tansyvale.assets")),
+                nativeBytes(options.dataDirectory.toString()));
+        System.exit(played ? 0 : EXIT_CANNOT_PLAY);
+    }
+
+    static void configure(String... arguments) {
+        options = new Options(arguments);
+        Log.verbose = options.verbose;
+    }
+
+    /** Runs the game until the player quits. False, after a line that says why, if it cannot. */
+    private native boolean play(int width, int height, boolean fullscreen, boolean verbose,
+            byte[] assetDirectory, byte[] dataDirectory);
+
+    /** A file name as the operating system spells it, which a JNI string does not. */
+    private static byte[] nativeBytes(String path) {
+        return path.getBytes(Charset.forName(System.getProperty("native.encoding")));
+    }
+
+    private static SavedPicture savedPicture() {
+        return new SavedPicture(options.dataDirectory);
+    }
+
+    // The engine's message box.
+
+    static void showMessage(String text, String title) {
+        MessageBox.show(text, title);
+    }
+
+    // What the game calls through InterfaceJNI.
+
+    public static void TakeCamera() {
+        savedPicture().keepDatedCopy();
+    }
+
+    public static void PostOnEmail() {
+        savedPicture().attachToMail();
+    }
+
+    public static void PostOnFaceBook() {
+        savedPicture().openInViewer();
+    }
+
+    public static void PostOnTwitter() {
+        savedPicture().openInViewer();
+    }
+
+    public static void MoreGame() {
+        MessageBox.show("There are no more games here.");
+    }
+
+    public static void MoreGame1() {
+        ignore("MoreGame1");
+    }
+
+    public static void MoreGame2() {
+        ignore("MoreGame2");
+    }
+
+    public static void MoreGame3() {
+        ignore("MoreGame3");
+    }
+
+    public static void MoreGame4() {
+        ignore("MoreGame4");
+    }
+
+    public static void BannerHide() {
+        ignore("BannerHide");
+    }
+
+    public static void BannerShow_Footer() {
+        ignore("BannerShow_Footer");
+    }
+
+    public static void IntertialCall_Video() {
+        ignore("IntertialCall_Video");
+    }
+
+    private static void ignore(String advertisement) {
+        Log.debug(advertisement + ": the desktop shows no advertisements");
+    }
+}
