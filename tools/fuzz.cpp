@@ -1,0 +1,31 @@
+// Random play at length, best under the sanitizers:  fuzz EVENTS [FIRST_SEED [SEED_STEP]]
+// Seeds take the five rooms in turn, so a step of 5 stays in one room.
+
+#include <iostream>
+#include <string>
+
+#include "tools/player/Mischief.h"
+
+int main(int argc, char** argv) try {
+    if (argc < 2 || argc > 4) throw std::invalid_argument("");
+    const long wanted = std::stol(argv[1]);
+    auto seed = unsigned(argc > 2 ? std::stoul(argv[2]) : 0);
+    const auto step = unsigned(argc > 3 ? std::stoul(argv[3]) : 1);
+
+    long events = 0;
+    long visits = 0;
+    for (; events < wanted; seed += step, ++visits) {
+        // Should it crash, the last line tells the seed.
+        std::cerr << "\rseed " << seed << ' ' << std::flush;
+        const tansyvale::tools::Mischief visit(seed);
+        events += visit.events;
+        if (visit.failure) {
+            std::cout << *visit.failure;
+            return 1;
+        }
+    }
+    std::cout << events << " random events in " << visits << " visits, and no dead end\n";
+} catch (const std::logic_error&) {
+    std::cerr << "usage: fuzz EVENTS [FIRST_SEED [SEED_STEP]]\n";
+    return 2;
+}
