@@ -1,0 +1,112 @@
+// The whole game on the real decoders and the real renderer.
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "app/SceneManager.h"
+#include "tests/Playing.h"
+
+namespace tansyvale::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Small, since what is drawn does not matter here, only that it is.
+constexpr Size kWindow{512, 384};
+
+void drawNowAndThen(Player& player) {
+    player.afterFrame = [&player] {
+        if (player.frame() % 30 == 0) player.look();
+    };
+}
+
+TEST(Assets, EveryFileThatTheWholeGameAsksForCanBeRead) {
+    Player player(sighted(kWindow));
+    drawNowAndThen(player);
+    for (const Guide* room : allGuides()) {
+        enter(player, *room);
+        finishRoom(player, *room);
+        player.tapOn(kCameraButton);
+    }
+    walkTo(player, kitchenGuide());
+    EXPECT_THAT(player.recorder().warnings, IsEmpty());
+}
+
+/// Copies the assets, and does something to the bytes of those that have the extension.
+void copyAssets(const fs::path& to, const std::set<fs::path>& extensions,
+                const std::function<void(std::string&)>& damage) {
+    for (const auto& entry : fs::directory_iterator(TANSYVALE_ASSETS)) {
+        std::ifstream in(entry.path());
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (extensions.contains(entry.path().extension())) damage(bytes);
+        std::ofstream(to / entry.path().filename()) << bytes;
+    }
+}
+
+class DamagedAssets : public testing::Test {
+protected:
+    Machine machineWith(const std::set<fs::path>& extensions) {
+        // Each file is cut short, or has a few bytes garbled, or has its digits scrambled.
+        copyAssets(assets_.path(), extensions, [this](std::string& bytes) {
+            const auto anywhere = [&] { return random_() % bytes.size(); };
+            switch (random_() % 3) {
+                case 0:
+                    return bytes.resize(anywhere());
+                case 1:
+                    for (int i = 0; i < 4; ++i) bytes[anywhere()] = char(random_());
+                    return;
+                default:
+                    for (char& c : bytes) {
+                        if (c >= '0' && c <= '9' && random_() % 8 == 0) c = "-09e."[random_() % 5];
+                    }
+            }
+        });
+        Machine machine = sighted(kWindow);
+        machine.assetDirectory = assets_.path();
+        return machine;
+    }
+
+    void expectOneWarningForEachFile(const Player& player) const {
+        const Names& warnings = player.recorder().warnings;
+        EXPECT_THAT(warnings, Not(IsEmpty()));
+        EXPECT_THAT(warnings, testing::Each(testing::HasSubstr(assets_.path())));
+        EXPECT_EQ(std::set(warnings.begin(), warnings.end()).size(), warnings.size());
+    }
+
+private:
+    TemporaryDirectory assets_;
+    std::minstd_rand random_;
+};
+
+TEST_F(DamagedAssets, ParticleFilesDoNotKeepAChildFromFinishing) {
+    Player player(machineWith({".plist"}));
+    drawNowAndThen(player);
+    for (const Guide* room : allGuides()) {
+        enter(player, *room);
+        finishRoom(player, *room);
+        player.tapOn(kCameraButton);
+    }
+    expectOneWarningForEachFile(player);
+}
+
+TEST_F(DamagedAssets, PicturesCrashNoScreen) {
+    Player player(machineWith({".png", ".jpg"}));
+    drawNowAndThen(player);
+    // Buttons without pictures cannot be pressed, so the screens are opened directly.
+    for (const auto open :
+         {SceneManager::OnChooseBunch, SceneManager::OnKitchen, SceneManager::OnBathRoom,
+          SceneManager::OnBadRoom, SceneManager::OnStudyRoom, SceneManager::OnDrawingRoom,
+          SceneManager::OnCertificate}) {
+        open();
+        player.wait(2.5);
+        for (const Piece& piece : player.pieces()) {
+            player.drag({piece.box.centre(), kWindow.centre()}, 200);
+        }
+    }
+    expectOneWarningForEachFile(player);
+}
+
+}  // namespace
+}  // namespace tansyvale::tools
