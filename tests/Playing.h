@@ -30,6 +30,35 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+/// A player who stands in a room, with its first intro over and nothing heard yet.
+class RoomVisitor : public Player {
+public:
+    explicit RoomVisitor(const Guide& room, Machine machine = blind())
+        : Player(std::move(machine)), room_(room) {
+        enter(*this, room);
+        forget();
+    }
+
+    // Both forget what was heard on the way.
+    void mend(const std::string& repair) {
+        tools::mend(*this, room_, repair);
+        forget();
+    }
+    void playUntilSeen(const std::string& repair, const std::string& picture) {
+        playUntil(*this, room_, repair, [&] { return sees(picture); });
+        forget();
+    }
+
+    /// In seconds, until the next intro begins.
+    double waitForIntro() {
+        const std::size_t before = introsSoFar(*this);
+        return waitUntil([&] { return introsSoFar(*this) > before; });
+    }
+
+private:
+    const Guide& room_;
+};
+
 /// A point within half a pixel of this one.
 MATCHER_P2(IsAt, x, y, "") {
     return std::abs(arg.x - float(x)) <= 0.5f && std::abs(arg.y - float(y)) <= 0.5f;

@@ -25,11 +25,6 @@ constexpr int kSnapshotZ = 102;
 
 class Bathroom : public testing::Test {
 protected:
-    Bathroom() {
-        enter(player, room);
-        player.forget();
-    }
-
     Vec2 placeOf(const std::string& picture) const { return player.piece(picture).box.centre(); }
     /// The tile that is dragged, rather than its copy on the tub.
     Piece loose(const std::string& tile) const { return player.all(tile).front(); }
@@ -46,8 +41,8 @@ protected:
         player.forget();
     }
 
-    Player player;
     const Guide& room = bathroomGuide();
+    RoomVisitor player{room};
 };
 
 TEST_F(Bathroom, MarkersPopOnWhatIsStillBroken) {

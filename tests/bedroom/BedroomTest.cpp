@@ -52,14 +52,14 @@ TEST_F(Bedroom, ATapOnBothOpensTheCupboardFirstAndThenTheTable) {
 }
 
 TEST_F(Bedroom, AnUnfinishedCloseUpCannotBeLeftAndTheRoomBeneathOpensNoOther) {
-    reach("table", "Creck_Table.png");
+    player.playUntilSeen("table", "Creck_Table.png");
     for (const Vec2 beneath : {Vec2{40, 710}, {370, 490}, {900, 565}}) player.tap(beneath);
     EXPECT_THAT(player.heard(), IsEmpty());
     EXPECT_TRUE(player.sees("Creck_Table.png"));
 }
 
 TEST_F(Bedroom, ADoubleTapOnTheCloseUpsBackButtonDoesNotLeaveTheRoom) {
-    reach("table", "Full_Table.png");
+    player.playUntilSeen("table", "Full_Table.png");
     const Vec2 onBothButtons{40, 710};
     player.tap(onBothButtons);
     EXPECT_FALSE(player.sees("Full_Table.png"));

@@ -5,7 +5,7 @@ namespace {
 
 class Cupboard : public InBedroom {
 protected:
-    Cupboard() { reach("cupboard", "Cabod_Open.png"); }
+    Cupboard() { player.playUntilSeen("cupboard", "Cabod_Open.png"); }
 };
 
 TEST_F(Cupboard, OneThingFliesAtATimeAndLandsAfterASecond) {

@@ -6,7 +6,7 @@ namespace {
 using MakeupTable = InBedroom;
 
 TEST_F(MakeupTable, TheSawWorksForSevenSecondsAndTakesNoTouchMeanwhile) {
-    reach("table", "Creck_Table.png");
+    player.playUntilSeen("table", "Creck_Table.png");
     player.tapOn("Tool_aari.png");
     player.wait(1);
     EXPECT_NEAR(placeOf("Tool_aari.png").x, 560, 3);
@@ -21,7 +21,7 @@ TEST_F(MakeupTable, TheSawWorksForSevenSecondsAndTakesNoTouchMeanwhile) {
 }
 
 TEST_F(MakeupTable, TheHammerWaitsForTheNailWhichPulsesUntilItIsSet) {
-    reach("table", "N_1.png");
+    player.playUntilSeen("table", "N_1.png");
     const auto nailPulses = [&] {
         const float before = player.piece("N_1.png").box.width();
         player.wait(0.2);
@@ -36,7 +36,7 @@ TEST_F(MakeupTable, TheHammerWaitsForTheNailWhichPulsesUntilItIsSet) {
 }
 
 TEST_F(MakeupTable, ThreeBlowsFinishItOnceHoweverOftenTheHammerIsTapped) {
-    reach("table", "N_1.png");
+    player.playUntilSeen("table", "N_1.png");
     player.tapOn("N_1.png");
     const long start = player.frame();
     for (const char* nail : {"N_2.png", "N_3.png", "N_4.png"}) {
@@ -58,7 +58,7 @@ TEST_F(MakeupTable, ThreeBlowsFinishItOnceHoweverOftenTheHammerIsTapped) {
 }
 
 TEST_F(MakeupTable, OneTapOnBothSetsTheNailAndStartsTheHammer) {
-    reach("table", "N_1.png");
+    player.playUntilSeen("table", "N_1.png");
     player.tap(player.piece("N_1.png").box.overlap(player.piece("Hemar.png").box).centre());
     EXPECT_THAT(player.waitFor("Full_Table.png"), IsAbout(3.48));
 }

@@ -28,13 +28,13 @@ protected:
         return seen;
     }
     void reachBricks() {
-        reach("wall", "2_Wall.png");
+        player.playUntilSeen("wall", "2_Wall.png");
         player.wait(1.5);
     }
 };
 
 TEST_F(Wall, TheDrillRoarsAndShiversOnlyWhileItIsHeld) {
-    reach("wall", kDrill);
+    player.playUntilSeen("wall", kDrill);
     const auto shivers = [&] {
         const float before = player.piece(kDrill).box.width();
         player.step(2);
@@ -64,7 +64,7 @@ TEST_F(Wall, EachToolMustPassEveryDotAndFinishesWhenItIsLetGo) {
              Stage{"Tool_Roller.png", {0, 60}, {"fix_success.mp3.mp3", "superb1.mp3"}},
          }) {
         SCOPED_TRACE(tool);
-        reach("wall", tool);
+        player.playUntilSeen("wall", tool);
         for (const Vec2 dot : kCheckDots) {
             ASSERT_THAT(player.noticed("particles"), IsEmpty());
             player.press(placeOf(tool));
@@ -82,7 +82,7 @@ TEST_F(Wall, EachToolMustPassEveryDotAndFinishesWhenItIsLetGo) {
 }
 
 TEST_F(Wall, TheTrowelAndTheRollerCannotBeTakenBeforeTheirTurn) {
-    reach("wall", kDrill);
+    player.playUntilSeen("wall", kDrill);
     player.drag({{510, 75}, {765, 273}});
     EXPECT_THAT(player.all("Trowel.png").front().box.centre(), IsAt(530, 75));
     EXPECT_THAT(player.all("Tool_Roller.png").front().box.centre(), IsAt(490, 75));
@@ -108,21 +108,21 @@ TEST_F(Wall, TheTrayBringsSixBricksAndThenFiveAndMakesWayForTheTrowel) {
     EXPECT_THAT(placeOf("Aler-ipad.png"), IsAt(512, 90));
     EXPECT_EQ(bricks().size(), 6U);
 
-    reach("wall", "Brickes_5.png");
+    player.playUntilSeen("wall", "Brickes_5.png");
     EXPECT_THAT(bricks(), ElementsAre("Brick_6.png"));
-    reach("wall", "Brickes_6.png");
+    player.playUntilSeen("wall", "Brickes_6.png");
     EXPECT_EQ(bricks().size(), 5U);
     EXPECT_THAT(placeOf("Brick_7.png"), IsAt(123, 90));
 
-    reach("wall", "Brickes_10.png");
+    player.playUntilSeen("wall", "Brickes_10.png");
     EXPECT_FALSE(player.sees("Trowel.png"));
-    reach("wall", "Brickes_11.png");
+    player.playUntilSeen("wall", "Brickes_11.png");
     EXPECT_TRUE(player.sees("Trowel.png"));
     EXPECT_FALSE(player.sees("Aler-ipad.png"));
 }
 
 TEST_F(Wall, ABrickCaughtWhileItSlidesInObeysTheFinger) {
-    reach("wall", "2_Wall.png");
+    player.playUntilSeen("wall", "2_Wall.png");
     player.waitFor("Brick_1.png");
     player.press(player.aim("Brick_1.png"));
     player.move({200, 400});

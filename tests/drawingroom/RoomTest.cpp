@@ -63,7 +63,7 @@ TEST(DrawingRoom, WhatIsMendedCannotBeStartedAgain) {
 TEST(DrawingRoom, FinishingTheSofaRightAfterTheLampLeavesNoMarkerBehind) {
     Visitor player;
     player.sprayLampClean();
-    player.playTo("sofa", kMendedSofa);
+    player.playUntilSeen("sofa", kMendedSofa);
     ASSERT_EQ(introsSoFar(player), 1) << "the lamp's intro is still to come";
 
     player.wait(6);

@@ -79,7 +79,7 @@ TEST(DrawingRoomSofa, PliersLeftInAWideWindowDoNotTakeTheSpraysOrTheGluesPlace) 
     EXPECT_THAT(player.humming(), IsEmpty());
     player.mend("lamp");
 
-    player.playTo("window", kGlue);
+    player.playUntilSeen("window", kGlue);
     player.drag({player.aim(kGlue), pliers});
     player.drag({pliers, {500, 100}});
     EXPECT_THAT(player.placeOf(kGlue), IsAt(500, 100));

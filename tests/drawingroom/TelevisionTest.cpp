@@ -39,7 +39,7 @@ TEST(DrawingRoomTelevision, EachWireJoinsOnceAndTheRemoteComesAfterTheThird) {
 
 TEST(DrawingRoomTelevision, TheRemoteBringsThePictureAndASecondPressDoesNotPutOffTheEnd) {
     Visitor player;
-    player.playTo("television", "remote.png");
+    player.playUntilSeen("television", "remote.png");
     player.wait(2);
     player.tapOn("remote.png");
     EXPECT_THAT(player.heard(), ElementsAre("fantastic1.mp3", "general_success3.mp3"));

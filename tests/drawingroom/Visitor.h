@@ -19,20 +19,10 @@ inline constexpr Vec2 kAtTv{130, 490};
 inline constexpr Vec2 kAtSofa{540, 380};
 inline constexpr Vec2 kAtWindow{840, 620};
 
-/// A player who stands in the drawing room, with its first intro over and nothing heard yet.
-class Visitor : public Player {
-public:
-    explicit Visitor(Machine machine = blind()) : Player(std::move(machine)) {
-        enter(*this, drawingRoomGuide());
-        forget();
-    }
+struct Visitor : RoomVisitor {
+    explicit Visitor(Machine machine = blind())
+        : RoomVisitor(drawingRoomGuide(), std::move(machine)) {}
 
-    void mend(const std::string& repair) { tools::mend(*this, drawingRoomGuide(), repair); }
-    /// Plays a repair until that picture shows.
-    void playTo(const std::string& repair, const std::string& picture) {
-        playUntil(*this, drawingRoomGuide(), repair, [&] { return sees(picture); });
-        forget();
-    }
     /// Cleans the lamp, and stops right after the move that finishes it.
     void sprayLampClean() {
         tap(at(kAtLamp));
@@ -42,11 +32,8 @@ public:
         release();
     }
 
+    /// In the window or out of it.
     Vec2 placeOf(const std::string& picture) const { return all(picture).back().box.centre(); }
-    double waitForIntro() {
-        const std::size_t before = introsSoFar(*this);
-        return waitUntil([&] { return introsSoFar(*this) > before; });
-    }
 };
 
 }  // namespace tansyvale::tools

@@ -9,7 +9,7 @@ engine::Colour colourAt(const engine::Image& image, Vec2 point) {
 
 TEST(DrawingRoomWindow, GlueThatIsOnlyTappedStaysInSight) {
     Visitor player(sighted());
-    player.playTo("window", kGlue);
+    player.playUntilSeen("window", kGlue);
     const Vec2 tube = player.aim(kGlue);
     player.tap(tube);
     const engine::Colour tapped = colourAt(player.look(), tube);
@@ -19,7 +19,7 @@ TEST(DrawingRoomWindow, GlueThatIsOnlyTappedStaysInSight) {
 
 TEST(DrawingRoomWindow, AStrokeClosesTheCrackUnderTheNozzleAndChangesNothingElse) {
     Visitor player(sighted({1920, 1080}));
-    player.playTo("window", kGlue);
+    player.playUntilSeen("window", kGlue);
     player.wait(3);  // for the dust to settle
     const engine::Image before = player.look();
 

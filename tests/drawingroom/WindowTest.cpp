@@ -29,7 +29,7 @@ TEST(DrawingRoomWindow, TheClothWipesInSilenceAndThenGivesWayToTheGlue) {
 
 TEST(DrawingRoomWindow, TheGlueMendsItWhenLetGoAfterTheLastCrack) {
     Visitor player;
-    player.playTo("window", kGlue);
+    player.playUntilSeen("window", kGlue);
     player.press(player.aim(kGlue));
     player.move({300, 300});
     EXPECT_THAT(player.humming(), IsEmpty());
@@ -56,7 +56,7 @@ TEST(DrawingRoomWindow, TheGlueMendsItWhenLetGoAfterTheLastCrack) {
 
 TEST(DrawingRoomWindow, GlueLeftOnTheBackButtonCanBePickedUp) {
     Visitor player;
-    player.playTo("window", kGlue);
+    player.playUntilSeen("window", kGlue);
     player.drag({player.aim(kGlue), player.aim(kBackButton)});
     player.drag({player.aim(kGlue), {300, 300}});
     EXPECT_THAT(player.placeOf(kGlue), IsAt(300, 300));

@@ -17,11 +17,6 @@ constexpr Vec2 kOnWall{200, 700};
 
 class KitchenTest : public testing::Test {
 protected:
-    KitchenTest() {
-        enter(player, room);
-        player.forget();
-    }
-
     int dustLeft() const { return player.all(kDust).front().opacity; }
 
     void openOven() {
@@ -36,7 +31,7 @@ protected:
     }
 
     const Guide& room = kitchenGuide();
-    Player player;
+    RoomVisitor player{room};
 };
 
 TEST_F(KitchenTest, MarkersPopOnlyOnWhatIsStillBroken) {

@@ -33,10 +33,11 @@ TEST(StudyChair, ThePliersTakeNoTouchUntilTheyHaveLanded) {
 }
 
 TEST(StudyChair, EachSpringNeedsAFreshGripAndTheSecondStartsTheSewing) {
-    const struct {
+    struct Case {
         Vec2 first, pliersRest, second;
-    } orders[] = {{kAtLeftSpring, {526, 387}, kAtRightSpring},
-                  {kAtRightSpring, {575, 365}, kAtLeftSpring}};
+    };
+    const std::vector<Case> orders{{kAtLeftSpring, {526, 387}, kAtRightSpring},
+                                   {kAtRightSpring, {575, 365}, kAtLeftSpring}};
     for (const auto& [first, pliersRest, second] : orders) {
         Visitor player;
         player.tap(kOnChair);
@@ -96,13 +97,14 @@ TEST(StudyChair, AQuickAndEagerHandSewsItOnlyOnce) {
 }
 
 TEST(StudyChair, TheTearsLieOnTheChair) {
-    const struct {
+    struct Case {
         Size window;
         Vec2 firstTear;
-    } cases[] = {{{1024, 768}, {456, 382}},
-                 {{1136, 640}, {518.7, 318.3}},
-                 {{960, 640}, {436.5, 318.3}},
-                 {{768, 1024}, {342, 510.5}}};
+    };
+    const std::vector<Case> cases{{{1024, 768}, {456, 382}},
+                                  {{1136, 640}, {518.7, 318.3}},
+                                  {{960, 640}, {436.5, 318.3}},
+                                  {{768, 1024}, {342, 510.5}}};
     for (const auto& [window, firstTear] : cases) {
         SCOPED_TRACE(window.width);
         Visitor player(blind(window));

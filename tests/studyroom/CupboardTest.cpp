@@ -8,10 +8,12 @@ constexpr const char* kDesk = "Study_Table_1_2-ipad.png";
 constexpr const char* kMendedCupboard = "Cabort_1_2-ipad.png";
 
 TEST(StudyCupboard, EachCrackFadesTheRoomInItsOwnWay) {
-    const struct {
+    struct Case {
         Vec2 tap;
         int room, chair;
-    } cases[] = {{kOnUpperCrack, 100, 100}, {{400, 480}, 130, 200}, {{520, 560}, 100, 100}};
+    };
+    const std::vector<Case> cases{
+        {kOnUpperCrack, 100, 100}, {{400, 480}, 130, 200}, {{520, 560}, 100, 100}};
     for (const auto& [tap, room, chair] : cases) {
         Visitor player;
         player.tap(tap);

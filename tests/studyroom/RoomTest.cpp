@@ -12,10 +12,11 @@ constexpr const char* kSnap = "Snap.png";
 TEST(StudyRoom, LendsTheLampTheMarkerOfSomethingMended) {
     using Place = std::optional<Vec2>;
     constexpr Vec2 cupboard{525, 500}, chair{430, 300}, guitars{850, 380}, lamp{180, 470};
-    const struct {
+    struct Case {
         Names mended;
         Place crash, poof, snap;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {{}, cupboard, chair, guitars},
         {{"lamp"}, cupboard, chair, guitars},
         {{"cupboard"}, Vec2{160, 470}, chair, guitars},

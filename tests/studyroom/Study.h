@@ -29,29 +29,11 @@ inline constexpr Vec2 kOnChair{430, 250};
 inline constexpr Vec2 kOnUpperCrack{601, 600};
 inline constexpr Vec2 kOnGuitars{850, 380};
 
-/// A player who has entered the study room and seen its intro.
-class Visitor : public Player {
-public:
-    explicit Visitor(Machine machine = blind()) : Player(std::move(machine)) {
-        enter(*this, studyRoomGuide());
-        forget();
-    }
-
-    void mend(const std::string& repair) {
-        tools::mend(*this, studyRoomGuide(), repair);
-        forget();
-    }
-    void playUntilSeen(const std::string& repair, const std::string& picture) {
-        playUntil(*this, studyRoomGuide(), repair, [&] { return sees(picture); });
-        forget();
-    }
+struct Visitor : RoomVisitor {
+    explicit Visitor(Machine machine = blind())
+        : RoomVisitor(studyRoomGuide(), std::move(machine)) {}
 
     Vec2 placeOf(const std::string& picture) const { return piece(picture).box.centre(); }
-    /// In seconds, until the next intro begins.
-    double waitForIntro() {
-        const std::size_t before = introsSoFar(*this);
-        return waitUntil([&] { return introsSoFar(*this) > before; });
-    }
 };
 
 /// Where the particle effects that have not yet been removed lie, oldest first.
