@@ -65,6 +65,14 @@ void append(DrawList& list, const Canvas::Picture& picture, const std::vector<Pa
     }
 }
 
+void darken(std::span<Vertex> vertices, float brightness) {
+    for (Vertex& vertex : vertices) {
+        for (std::uint8_t* channel : {&vertex.tint.red, &vertex.tint.green, &vertex.tint.blue}) {
+            *channel = std::uint8_t(std::lround(float(*channel) * brightness));
+        }
+    }
+}
+
 }  // namespace
 
 void cutOut(const Rect& box, const Rect& hole, std::vector<Rect>& rest) {
@@ -119,9 +127,16 @@ void Canvas::addTiled(const Picture& picture, const Rect& outline) {
 void Canvas::add(const Surface& surface, Blend blend, const Quad& quad) {
     const bool continues = !strokes_.empty() && !strokes_.back().quads.empty() &&
                            strokes_.back().picture.surface == &surface &&
-                           strokes_.back().picture.blend == blend;
+                           strokes_.back().picture.blend == blend &&
+                           strokes_.back().brightness == 1;
     if (!continues) strokes_.push_back({{.surface = &surface, .blend = blend}, {}, {}});
     strokes_.back().quads.push_back(quad);
+}
+
+bool Canvas::dim(const Rect& box, int opacity) {
+    if (target_ != Target::window || warp_ || pixelsOf(box).overlap(area_) != area_) return false;
+    for (Stroke& stroke : strokes_) stroke.brightness *= 1 - float(opacity) / 255;
+    return true;
 }
 
 void Canvas::cutHiddenParts() {
@@ -151,11 +166,14 @@ void Canvas::cutHiddenParts() {
 DrawList Canvas::finish() {
     cutHiddenParts();
     DrawList list;
-    for (const auto& [picture, quads, seen] : strokes_) {
+    for (const auto& [picture, quads, seen, brightness] : strokes_) {
+        const std::size_t first = list.vertices.size();
         for (const Quad& quad : quads) append(list, picture.surface, picture.blend, quad);
-        if (seen.empty()) continue;
-        append(list, picture, seen, true);
-        append(list, picture, seen, false);
+        if (!seen.empty()) {
+            append(list, picture, seen, true);
+            append(list, picture, seen, false);
+        }
+        if (brightness < 1) darken(std::span(list.vertices).subspan(first), brightness);
     }
     strokes_.clear();
     return list;

@@ -46,6 +46,9 @@ public:
     void add(const Picture& picture);
     /// Adds a quad as it is, its corners in order around it.
     void add(const Surface& surface, Blend blend, const Quad& quad);
+    /// Darkens all that has been added, in place of a black box of that opacity, and at no cost.
+    /// Says whether it could: the box must cover the window.
+    bool dim(const Rect& box, int opacity);
     /// Bends the pictures added from now on, or stops doing so.
     void setWarp(std::optional<Warp> warp) { warp_ = std::move(warp); }
 
@@ -61,6 +64,7 @@ private:
         Picture picture;
         std::vector<Quad> quads;
         std::vector<Patch> seen;  ///< in pixels of the canvas
+        float brightness = 1;
     };
 
     void addTiled(const Picture& picture, const Rect& outline);

@@ -32,7 +32,10 @@ Transform Sprite::pictureToNode() const {
 
 void Sprite::draw(Canvas& canvas, const Transform& toCanvas) {
     if (opacity() == 0 || texture_->patches().empty()) return;
-    if (!canvas.reaches(toCanvas(Rect::from({}, size())))) return;
+    const Rect box = toCanvas(Rect::from({}, size()));
+    if (!canvas.reaches(box)) return;
+    const bool dimmer = texture_->isBlack() && blend_ != Blend::erase && toCanvas.upright();
+    if (dimmer && canvas.dim(box, opacity())) return;
     canvas.add({.surface = &texture_->surface(),
                 .size = texture_->size(),
                 .patches = crop_ ? std::span<const Patch>(&*crop_, 1) : texture_->patches(),

@@ -79,6 +79,7 @@ Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),
       size_{float(image.width), float(image.height)},
       patches_(patchesOf(image)),
+      black_(std::ranges::all_of(image.pixels, [](Colour c) { return c == kOpaqueBlack; })),
       image_(std::move(image)) {}
 
 const Surface& Texture::surface() {

@@ -26,6 +26,8 @@ public:
     Size size() const { return size_; }
     /// The picture without its transparent parts, split into opaque and translucent ones.
     const std::vector<Patch>& patches() const { return patches_; }
+    /// Whether every pixel is opaque black, as in a dimmer.
+    bool isBlack() const { return black_; }
     /// The pixels, with premultiplied alpha.
     const Surface& surface();
 
@@ -33,6 +35,7 @@ private:
     std::string name_;
     Size size_;
     std::vector<Patch> patches_;
+    bool black_;
     Image image_;
     std::unique_ptr<Surface> surface_;
 };
