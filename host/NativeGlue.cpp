@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Jni.h"
+#include "engine/posix/Heap.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/SdlDisplay.h"
@@ -81,6 +82,7 @@ jboolean play(JNIEnv* java, jobject activity, jint width, jint height, jboolean 
               jboolean verbose, jbyteArray assetDirectory, jbyteArray dataDirectory) {
     // Java has taken on the user's locale, in which a decimal point may be a comma.
     std::setlocale(LC_ALL, "C");
+    engine::posix::reuseFreedMemory();
     HostConsole console(*java, verbose);
     try {
         const std::string assets = stringOf(*java, assetDirectory);

@@ -1,0 +1,23 @@
+#pragma once
+
+// Building a screen goes through many picture-sized buffers. Fresh pages for each are slow, and
+// keeping them all is wasteful: so the heap reuses them, and is tidied from time to time.
+
+#include <malloc.h>
+
+namespace engine::posix {
+
+/// To be called once, before the first screen is built.
+inline void reuseFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, 6 * kMegabyte);
+    ::mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
+    ::mallopt(M_TOP_PAD, kMegabyte);
+}
+
+/// Hands what is free back to the system.
+inline void returnFreedMemory() {
+    ::malloc_trim(0);
+}
+
+}  // namespace engine::posix
