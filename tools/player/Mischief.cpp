@@ -129,14 +129,19 @@ void guideFor(int frames, Player& player, const Guide& room) {
     player.afterFrame = nullptr;
 }
 
-void visit(Player& player, Child& child, const Guide& room) {
+/// Guide and child take turns. Says whether the room lasted for so many bursts.
+bool takeTurns(Player& player, Child& child, const Guide& room, int bursts) {
     walkTo(player, room);
-    for (int bursts = 1 + child.below(kMostBursts); bursts > 0; --bursts) {
+    for (; bursts > 0; --bursts) {
         guideFor(child.below(kLongestGuidedSpell), player, room);
-        if (player.sees(kCameraButton)) break;
+        if (player.sees(kCameraButton)) return false;
         child.burst();
         if (player.screen() != room.screen) walkTo(player, room);
     }
+    return true;
+}
+
+void finishAndInspect(Player& player, const Guide& room) {
     finishRoom(player, room);
 
     player.wait(5);
@@ -153,18 +158,24 @@ Mischief::Mischief(unsigned seed) {
     const auto rooms = allGuides();
     const Guide& room = *rooms[seed % rooms.size()];
     const Size window = kWindows.at(seed / rooms.size() % kWindows.size());
-    Player player(blind(window));
-    Child child(player, seed);
-    try {
-        visit(player, child, room);
-    } catch (const Stuck& stuck) {
-        std::ostringstream report;
-        report << "seed " << seed << ", " << room.screen << ": " << stuck.what() << '\n'
-               << "build/bin/drive --size " << window.width << 'x' << window.height << " <<END\n"
-               << player.script() << "END\n";
-        failure = report.str();
+
+    // The same visit again and again, one burst longer each time, so that every burst is the last.
+    for (int bursts = 1; bursts <= kMostBursts && !failure; ++bursts) {
+        Player player(blind(window));
+        Child child(player, seed);
+        try {
+            if (!takeTurns(player, child, room, bursts)) return;
+            events = child.events();
+            finishAndInspect(player, room);
+        } catch (const Stuck& stuck) {
+            std::ostringstream report;
+            report << "seed " << seed << ", " << room.screen << ": " << stuck.what() << '\n'
+                   << "build/bin/drive --size " << window.width << 'x' << window.height
+                   << " <<END\n"
+                   << player.script() << "END\n";
+            failure = report.str();
+        }
     }
-    events = child.events();
 }
 
 }  // namespace tansyvale::tools
