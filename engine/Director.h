@@ -87,7 +87,7 @@ private:
     bool animating_ = true;
     bool justResumed_ = true;
     long frameNumber_ = 0;
-    bool statistics_ = false;
+    bool statistics_ = true;
     Seconds countedTime_ = 0;
     int countedFrames_ = 0;
     std::set<std::string> warnings_;

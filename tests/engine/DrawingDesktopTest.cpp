@@ -171,6 +171,24 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotFilledAndWhatIsOpaqueIsNotBlended) {
     EXPECT_THAT(cost().second, testing::AllOf(testing::Gt(0), testing::Le(32 * 32)));
 }
 
+TEST_F(Drawing, ADimmerOverTheWholeWindowDarkensOnlyWhatLiesBeneathAndFillsNothing) {
+    files.pictures["black"] = filled(200, 100, kOpaqueBlack);
+    add("blue", {100, 50});
+    add("veil", {20, 50});
+    const int undimmed = cost().first;
+    Sprite* dimmer = add("black", {100, 50});
+    dimmer->setOpacity(191);
+    EXPECT_EQ(cost().first, undimmed);
+
+    add("green", {150, 50});
+    EXPECT_THAT(pixel(100, 50), Shows(0, 0, 64, 255));
+    EXPECT_THAT(pixel(20, 50), Shows(32, 32, 64, 255));
+    EXPECT_EQ(pixel(150, 50), kGreen);
+    dimmer->setPosition({101, 50});
+    EXPECT_THAT(pixel(1, 50), Shows(0, 0, 64, 255));
+    EXPECT_EQ(pixel(0, 50), kBlue);
+}
+
 TEST_F(Drawing, LeavingOutTheUnseenChangesNoPixel) {
     // A ring: transparent corners and middle, opaque between, and a soft rim.
     Image ring = filled(256, 256, {});
@@ -185,8 +203,7 @@ TEST_F(Drawing, LeavingOutTheUnseenChangesNoPixel) {
     std::minstd_rand random;
     const auto upTo = [&](float most) { return float(random() % 1000) * most / 1000; };
     add("blue", {100, 50});
-    std::vector<Sprite*> rings;
-    for (int i = 0; i < 4; ++i) rings.push_back(add("ring", {}));
+    const std::array rings{add("ring", {}), add("ring", {}), add("ring", {}), add("ring", {})};
 
     for (int round = 0; round < 20; ++round) {
         for (Sprite* sprite : rings) {

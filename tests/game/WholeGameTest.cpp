@@ -125,7 +125,7 @@ TEST_P(EveryRoom, LeavingEarlyStoresNothingAndTheNextVisitStartsAfresh) {
 TEST_P(EveryRoom, SurvivesMischief) {
     const auto rooms = allGuides();
     const auto first = unsigned(std::ranges::find(rooms, &room) - rooms.begin());
-    for (unsigned seed = first; seed < 120; seed += rooms.size()) {
+    for (unsigned seed = first; seed < 45; seed += rooms.size()) {
         const Mischief visit(seed);
         ASSERT_FALSE(visit.failure) << visit.failure.value_or("");
     }

@@ -43,8 +43,8 @@ protected:
     void startJava(const std::string& activity) {
         std::array<std::string, 4> texts{"vfprintf", "-Xcheck:jni", "-XX:-UsePerfData",
                                          "-Djava.class.path=" BUILT "/" + activity + "/classes"};
-        std::vector<JavaVMOption> options;
-        for (std::string& text : texts) options.push_back({text.data(), nullptr});
+        std::array<JavaVMOption, texts.size()> options{};
+        for (std::size_t i = 0; i < texts.size(); ++i) options[i].optionString = texts[i].data();
         options[0].extraInfo = reinterpret_cast<void*>(noteComplaint);
         JavaVMInitArgs arguments{JNI_VERSION_1_6, jint(options.size()), options.data(), JNI_FALSE};
         ASSERT_EQ(JNI_CreateJavaVM(&engine::javaVm, reinterpret_cast<void**>(&java), &arguments),

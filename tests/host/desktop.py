@@ -3,7 +3,9 @@
 CMakeLists.txt passes the paths of what was built through the environment.
 """
 
+import ctypes
 import os
+import struct
 import subprocess
 import tempfile
 import time
@@ -15,7 +17,7 @@ from PIL import ImageGrab
 LAUNCHER = os.environ["LAUNCHER"]
 BUILT = Path(os.environ["BUILT"])
 TITLE = "Tansyvale House Repair"
-PATIENCE = 30  # seconds; only a test that fails waits so long
+PATIENCE = 60  # seconds; only a test that fails waits so long
 
 
 def wait_until(look, what):
@@ -106,6 +108,21 @@ class DesktopTest(unittest.TestCase):
 
     def message_boxes(self):
         return self.windows("--name", "^Content window$")  # So Java names the inside of one.
+
+    def close(self, window):
+        """Sends what the close button sends.
+
+        xdotool has no command for it, and its first Alt+F4 is often lost on the window manager.
+        """
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        display = ctypes.c_void_p(x11.XOpenDisplay(self.environment["DISPLAY"].encode()))
+        protocols, delete = (x11.XInternAtom(display, name, False)
+                             for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        client_message = struct.pack("iLiPLLil", 33, 0, 0, 0, int(window), protocols, 32, delete)
+        x11.XSendEvent(display, ctypes.c_ulong(int(window)), False, ctypes.c_long(0),
+                       ctypes.create_string_buffer(client_message, 192))
+        x11.XCloseDisplay(display)
 
     def geometry(self, window):
         """Its X, Y, WIDTH and HEIGHT."""

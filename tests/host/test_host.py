@@ -52,7 +52,7 @@ class Window(DesktopTest):
     def test_plays_without_a_word_until_the_window_is_closed(self):
         game = self.play()
         self.assertEqual(self.size(), (1024, 768))
-        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        self.close(self.window)
         self.assertEqual(game.outcome(), (0, []))
         self.assertTrue((self.data / "progress.txt").exists())
 
