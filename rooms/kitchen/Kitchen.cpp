@@ -75,8 +75,8 @@ Room::DamageReport Kitchen::damage() const {
 }
 
 void Kitchen::onTouchBegan(Vec2 point) {
-    if (IS_ALERTOPEN) return;
     touchPoint = point;
+    if (IS_ALERTOPEN) return;
     hideIntro();
     TouchOnSprite();
     logTouch(point);

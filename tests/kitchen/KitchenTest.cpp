@@ -47,6 +47,24 @@ TEST_F(KitchenTest, MarkersPopOnlyOnWhatIsStillBroken) {
     EXPECT_TRUE(player.sees("Snap.png"));
 }
 
+TEST_F(KitchenTest, TheFinishedKitchenMarksNothingAndAnswersOnlyItsButtons) {
+    finishRoom(player, room);
+    player.forget();
+    player.wait(3);
+    for (const char* picture : {"Crash-iPad.png", "Poof.png", "Snap.png", "FullBlack.png"}) {
+        EXPECT_FALSE(player.sees(picture)) << picture;
+    }
+    EXPECT_THAT(player.heard(), IsEmpty());
+    EXPECT_THAT(player.noticed("particles"), IsEmpty());
+
+    for (const Vec2 spot : {kOnDust, kOnOven, kOnFridge, kOnWall}) player.tap(spot);
+    EXPECT_THAT(player.noticed("log"), IsEmpty()) << "touch stays off";
+    EXPECT_EQ(player.stored("Kitchen"), 1);
+    player.tapOn(kCameraButton);
+    player.wait(0.1);
+    EXPECT_EQ(player.screen(), "Certificate");
+}
+
 TEST_F(KitchenTest, DustGoesAfter129MovesAndIsCelebratedAtTheRelease) {
     player.press(player.aim(kSpray));
     player.rub(kOnDust, 100);
