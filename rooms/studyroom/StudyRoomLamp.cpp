@@ -47,6 +47,7 @@ void StudyRoom::seatBulb() {
 void StudyRoom::LampCompleted() {
     hideAll({bulb, socketZone, lampZone});
     lamp->setPosition(GetPositionCentred(kLampPlace));
+    lamp->show();
     lamp->setPicture("Study_Room_Lamp_1_1-ipad.png");
     lamp->setZ(0);
     closeFrame({220, 475});

@@ -47,7 +47,17 @@ TEST(StudyLamp, ABulbCaughtInFlightStaysWhereItIsDroppedAndFollowsAnyDrag) {
 
 TEST(StudyLamp, TheBulbWaitsBeyondTheRightEdge) {
     EXPECT_THAT(Visitor().all(kBulb).front().box.centre(), IsAt(1300, 370));
-    EXPECT_GT(Visitor(blind({2400, 1080})).all(kBulb).front().box.left, 2400);
+
+    // In the widest window the place where it waits on the others would be on screen.
+    Visitor player(blind({2400, 1080}));
+    EXPECT_GT(player.all(kBulb).front().box.left, 2400);
+    player.tapOn(kTornChair);
+    player.wait(4.2);
+    constexpr Vec2 waitingInSight{1300 * 1.40625 + 480, 370 * 1.40625};
+    constexpr Vec2 socket{553 * 1.40625 + 480, 563 * 1.40625};
+    player.drag({waitingInSight, socket});
+    EXPECT_THAT(player.heard(), IsEmpty());
+    EXPECT_TRUE(player.sees(kDarkLamp));
 }
 
 TEST(StudyLamp, TheSocketAndItsBurstFollowTheLampInATallWindow) {
