@@ -153,6 +153,8 @@ TEST(Overview, ResetClearsTheHouseForGoodAndLeavesThePopupOpen) {
         expectLook(player, room, false);
         EXPECT_EQ(player.stored(room.key), 0);
     }
+    EXPECT_THAT(player.noticed("store"),
+                ElementsAre("BadRoom", "DrawingRoom", "StudyRoom", "BathRoom", "Kitchen"));
     EXPECT_FALSE(player.sees(kTick));
     EXPECT_TRUE(player.sees(kClose));
     EXPECT_THAT(player.heard(), IsEmpty());
