@@ -1,6 +1,7 @@
 // Photographs a room at every stage of its repairs:  album ROOM DIRECTORY [WIDTHxHEIGHT [EVERY]]
-// One picture as the room opens, one every EVERY frames while it is played (45 if not given), and
-// one as each repair ends. ROOM is the screen's class name, as in "Kitchen".
+// One picture as the room opens, one every EVERY frames while it is played (45 if not given), one
+// as each repair ends, then the certificate and the picture that its save button writes.
+// ROOM is the screen's class name, as in "Kitchen".
 
 #include <array>
 #include <cstdio>
@@ -22,10 +23,13 @@ int album(const std::string& screen, const std::filesystem::path& directory, Siz
     std::filesystem::create_directories(directory);
     Player player(sighted(window));
     int taken = 0;
-    const auto take = [&](const std::string& what) {
+    const auto fileFor = [&](const std::string& what) {
         std::array<char, 8> number{};
         std::snprintf(number.data(), number.size(), "%03d-", taken++);
-        const auto file = directory / (number.data() + what + ".png");
+        return directory / (number.data() + what + ".png");
+    };
+    const auto take = [&](const std::string& what) {
+        const auto file = fileFor(what);
         if (!player.shot(file)) throw std::runtime_error("cannot write " + file.string());
     };
 
@@ -48,6 +52,13 @@ int album(const std::string& screen, const std::filesystem::path& directory, Siz
     finishRoom(player, room);
     player.wait(1);
     take("finished");
+    player.tapOn(kCameraButton);
+    player.wait(1.5);
+    take("certificate");
+    player.tapOn("BT_Icon_1_2-ipad.png");
+    player.wait(0.5);
+    std::filesystem::copy_file(player.dataDirectory() / "screenshot.png", fileFor("saved"),
+                               std::filesystem::copy_options::overwrite_existing);
     std::cout << taken << " pictures in " << directory.string() << '\n';
     return 0;
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/screens/Screens.h"
 
 namespace tansyvale::tools {
@@ -25,6 +27,32 @@ TEST(Certificate, SavedPictureIsTheUprightCardWithAlphaAndWithoutButtons) {
     for (const Vec2 point : {button, player.at({330, 660}), player.at({300, 200})}) {
         EXPECT_EQ(pixelAt(saved, point), pixelAt(bare, point));
     }
+}
+
+TEST(Certificate, AFailedSaveLeavesThePreviousPictureWholeAndSaysSo) {
+    Player player(sighted());
+    openCertificate(player, 1);
+    player.wait(1.1);
+    player.tapOn(kSaveButton);
+    player.wait(0.2);
+    const auto file = player.dataDirectory() / "screenshot.png";
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = bytesOf(file);
+    ASSERT_FALSE(first.empty());
+
+    // Whatever stands where the new picture is drafted makes the save fail half-way.
+    openCertificate(player, 2);
+    player.wait(1.1);
+    std::filesystem::create_directories(file.string() + ".new/in the way");
+    player.forget();
+    player.tapOn(kSaveButton);
+    EXPECT_THAT(player.waitFor(kSaveButton), IsAbout(0.1));
+    EXPECT_THAT(player.noticed("message"), ElementsAre("Photo could not be saved"));
+    EXPECT_THAT(player.noticed("host"), IsEmpty());
+    EXPECT_EQ(bytesOf(file), first);
 }
 
 }  // namespace

@@ -77,20 +77,38 @@ TEST(Overview, HomeWorksWhileThePopupIsOpen) {
     EXPECT_THAT(player.heard(), ElementsAre("BtnSound.mp3"));
 }
 
-TEST(Overview, EveryDoorOpensItsRoom) {
+TEST(Overview, EveryDoorOpensItsRoomBrokenOrFinished) {
+    for (const bool finished : {false, true}) {
+        for (const Miniature& room : kRooms) {
+            SCOPED_TRACE(room.key + (finished ? " finished" : " broken"));
+            Player player;
+            if (finished) {
+                for (const Miniature& other : kRooms) engine::store().setInteger(other.key, 1);
+                player.relaunch();
+            }
+            awaitPopup(player);
+            closePopup(player);
+            player.forget();
+            player.tapOn(finished ? room.finished : room.broken[0]);
+            EXPECT_EQ(player.screen(), room.key);
+            EXPECT_EQ(player.framesOf("this_room_could_use_some_renovation-01.mp3").size(), 1);
+        }
+    }
+}
+
+TEST(Overview, TheHintArrowsLieOnTheirDoors) {
     for (const Miniature& room : kRooms) {
         Player player;
         awaitPopup(player);
         closePopup(player);
-        player.forget();
         player.tapOn(room.broken[1]);
         EXPECT_EQ(player.screen(), room.key);
-        EXPECT_EQ(player.framesOf("this_room_could_use_some_renovation-01.mp3").size(), 1);
     }
 }
 
 TEST(Overview, NoDoorOverlapsAnotherOrTheRockingBook) {
-    for (const Size window : {Size{1024, 768}, {2400, 1080}, {768, 1024}}) {
+    for (const Size window :
+         {Size{1024, 768}, {1136, 640}, {1920, 1080}, {2400, 1080}, {768, 1024}}) {
         Player player(blind(window));
         pressPlay(player);
         player.wait(1.5);  // The book's box is largest at the end of a swing.
@@ -135,6 +153,8 @@ TEST(Overview, ResetClearsTheHouseForGoodAndLeavesThePopupOpen) {
         expectLook(player, room, false);
         EXPECT_EQ(player.stored(room.key), 0);
     }
+    EXPECT_THAT(player.noticed("store"),
+                ElementsAre("BadRoom", "DrawingRoom", "StudyRoom", "BathRoom", "Kitchen"));
     EXPECT_FALSE(player.sees(kTick));
     EXPECT_TRUE(player.sees(kClose));
     EXPECT_THAT(player.heard(), IsEmpty());

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "tests/screens/Screens.h"
 
 namespace tansyvale::tools {
@@ -96,6 +98,23 @@ TEST(Title, PlayWorksOnceAndLeadsToTheOverviewAfterItsSparkle) {
     EXPECT_THAT(player.waitUntil([&] { return player.screen() == "ChooseBunch"; }), IsAbout(0.97));
     EXPECT_THAT(player.heard(), ElementsAre("BtnSound.mp3"));
     EXPECT_THAT(player.noticed("particles"), ElementsAre("play_sparkle.plist"));
+}
+
+TEST(Title, PlayWorksWhileItIsStillFlyingInAndSparklesWhereItIs) {
+    Player player;
+    player.waitUntil([&] { return player.sees(kPlayButton); });
+    player.forget();
+    player.press(player.aim(kPlayButton));
+    const Vec2 pressed = placeOf(player, kPlayButton);
+    player.release();
+    ASSERT_LT(pressed.y, 130);
+
+    const Names logged = player.noticed("log");
+    ASSERT_EQ(logged.size(), 1);
+    Vec2 sparkle;
+    ASSERT_EQ(std::sscanf(logged[0].c_str(), "p2.x=%f and p2.y=%f", &sparkle.x, &sparkle.y), 2);
+    EXPECT_THAT(sparkle, IsAt(pressed.x, pressed.y));
+    EXPECT_THAT(player.waitUntil([&] { return player.screen() == "ChooseBunch"; }), IsAbout(1.5));
 }
 
 TEST(Title, PlayingMusicIsNotRestartedOnReturn) {
