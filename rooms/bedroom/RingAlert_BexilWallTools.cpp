@@ -77,8 +77,9 @@ void RingAlert_Bexil::releaseTrowel() {
 
 void RingAlert_Bexil::takeRoller() {
     take(Tool::roller, roller);
-    hideAll({crackedWall, drilledWall, crackFrame});
+    hideAll({brickTray, crackedWall, drilledWall, crackFrame});
     hideAll(laidBrick);
+    hideAll(brick);
     hideAll(plaster);
 }
 
@@ -105,9 +106,13 @@ void RingAlert_Bexil::take(Tool tool, Sprite* sprite) {
 }
 
 void RingAlert_Bexil::clearTexture() {
-    // The tray and the loose bricks are out of sight whenever a tool is taken.
+    const Sprites bottom{screenBackground, brickTray};
+    const Sprites walls{crackedWall, drilledWall};
+    // The roller stacks the bricks beneath the walls, where its plaster covers them all the same.
     snapshotTexture->clearTexture(
-        joined({{screenBackground, crackedWall, drilledWall}, laidBrick, {crackFrame}, plaster}));
+        activeTool == Tool::roller
+            ? joined({bottom, laidBrick, brick, walls, {crackFrame}, plaster})
+            : joined({bottom, walls, laidBrick, brick, plaster, {crackFrame}}));
 }
 
 void RingAlert_Bexil::rub(Sprite* brush, Vec2 point, int tag) {

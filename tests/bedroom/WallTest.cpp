@@ -27,6 +27,15 @@ protected:
         }
         return seen;
     }
+    /// Whether a loose brick in view touches its own target, where a first move would lay it.
+    bool aBrickLiesOnItsTarget() const {
+        const std::vector<Piece> targets = player.all("25*25.png");
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto brick = player.find("Brick_" + std::to_string(i + 1) + ".png");
+            if (brick && brick->box.intersects(targets[i].box)) return true;
+        }
+        return false;
+    }
     void reachBricks() {
         player.playUntilSeen("wall", "2_Wall.png");
         player.wait(1.5);
@@ -107,12 +116,14 @@ TEST_F(Wall, TheTrayBringsSixBricksAndThenFiveAndMakesWayForTheTrowel) {
     reachBricks();
     EXPECT_THAT(placeOf("Aler-ipad.png"), IsAt(512, 90));
     EXPECT_EQ(bricks().size(), 6U);
+    EXPECT_FALSE(aBrickLiesOnItsTarget());
 
     player.playUntilSeen("wall", "Brickes_5.png");
     EXPECT_THAT(bricks(), ElementsAre("Brick_6.png"));
     player.playUntilSeen("wall", "Brickes_6.png");
     EXPECT_EQ(bricks().size(), 5U);
     EXPECT_THAT(placeOf("Brick_7.png"), IsAt(123, 90));
+    EXPECT_FALSE(aBrickLiesOnItsTarget());
 
     player.playUntilSeen("wall", "Brickes_10.png");
     EXPECT_FALSE(player.sees("Trowel.png"));
