@@ -34,6 +34,27 @@ TEST(Assets, EveryFileThatTheWholeGameAsksForCanBeRead) {
     EXPECT_THAT(player.recorder().warnings, IsEmpty());
 }
 
+TEST(Assets, APictureCutShortOrGarbledIsNoPictureAndTheDecodersKeepQuiet) {
+    const std::unique_ptr<engine::Files> files = sighted().files;
+    const TemporaryDirectory folder;
+    for (const char* name : {"BG_Splash_1_1-ipad.jpg", "House_1_1-ipad.png"}) {
+        std::ifstream in(fs::path(TANSYVALE_ASSETS) / name, std::ios::binary);
+        const std::string whole(std::istreambuf_iterator<char>(in), {});
+        // A marker in the middle of the compressed data, which a JPEG has no checksum to catch.
+        std::string garbled = whole;
+        garbled.replace(whole.size() / 2, 2, "\xFF\xD9");
+        const fs::path file = folder.path() / name;
+        for (const std::string& damaged : {whole, whole.substr(0, 2000),
+                                           whole.substr(0, whole.size() / 2), garbled}) {
+            std::ofstream(file, std::ios::binary) << damaged;
+            testing::internal::CaptureStderr();
+            const bool read = files->readPicture(file).has_value();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+            EXPECT_EQ(read, damaged == whole) << name << ", " << damaged.size() << " bytes";
+        }
+    }
+}
+
 /// Copies the assets, and does something to the bytes of those that have the extension.
 void copyAssets(const fs::path& to, const std::set<fs::path>& extensions,
                 const std::function<void(std::string&)>& damage) {
