@@ -46,8 +46,8 @@ TEST(Assets, APictureCutShortOrGarbledIsNoPictureAndTheDecodersKeepQuiet) {
         std::string garbled = whole;
         garbled.replace(whole.size() / 2, 2, "\xFF\xD9");
         const fs::path file = folder.path() / name;
-        for (const std::string& damaged : {whole, whole.substr(0, 2000),
-                                           whole.substr(0, whole.size() / 2), garbled}) {
+        for (const std::string& damaged :
+             {whole, whole.substr(0, 2000), whole.substr(0, whole.size() / 2), garbled}) {
             std::ofstream(file, std::ios::binary) << damaged;
             testing::internal::CaptureStderr();
             const bool read = files->readPicture(file).has_value();
@@ -73,9 +73,9 @@ TEST(Assets, AJpegReadsUprightInItsOwnColours) {
         for (int x = 0; x < read.width; ++x) {
             const engine::Colour c = read.at(x, y);
             for (const auto& [mine, theirs] : {std::pair(c.red, row[4 * x]),
-                                             {c.green, row[4 * x + 1]},
-                                             {c.blue, row[4 * x + 2]},
-                                             {c.alpha, row[4 * x + 3]}}) {
+                                               {c.green, row[4 * x + 1]},
+                                               {c.blue, row[4 * x + 2]},
+                                               {c.alpha, row[4 * x + 3]}}) {
                 worst = std::max(worst, std::abs(mine - theirs));
             }
         }
