@@ -61,9 +61,11 @@ TEST(Assets, AJpegReadsUprightInItsOwnColours) {
     const auto file = fs::path(TANSYVALE_ASSETS) / "BG_Splash_1_1-ipad.jpg";
     const engine::Image read = sighted().files->readPicture(file).value_or(engine::Image{});
     // SDL_image, with its rows from the top, as the reference.
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> reference(
-        SDL_ConvertSurfaceFormat(IMG_Load(file.c_str()), SDL_PIXELFORMAT_RGBA32, 0),
-        SDL_FreeSurface);
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    const Surface reference(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
     ASSERT_TRUE(reference);
     ASSERT_EQ(std::pair(read.width, read.height), std::pair(reference->w, reference->h));
     int worst = 0;
