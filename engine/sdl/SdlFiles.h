@@ -4,7 +4,7 @@
 
 namespace engine::sdl {
 
-/// Pictures through SDL2_image, property lists through pugixml.
+/// Pictures through libjpeg and SDL2_image, property lists through pugixml.
 class SdlFiles final : public Files {
 public:
     std::optional<Image> readPicture(const std::filesystem::path& file) override;

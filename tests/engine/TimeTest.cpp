@@ -131,7 +131,7 @@ TEST_F(Time, ALabelStopsOneActionAndSparesTheOthers) {
     EXPECT_EQ(node->opacity(), 0);
 }
 
-TEST_F(Time, NeitherAStallNorTheBackgroundMakesItJump) {
+TEST_F(Time, NeitherAStallNorLoadingNorTheBackgroundMakesItJump) {
     Node* node = add("red", {});
     node->run(moveTo(1, {60, 0}));
     step();
@@ -142,6 +142,14 @@ TEST_F(Time, NeitherAStallNorTheBackgroundMakesItJump) {
     hub.startAnimation();
     step(1, 0.09);
     EXPECT_THAT(node->position(), IsAt(3, 0));
+
+    // The frame that built the next screen took a while, but not so long as to count as a stall.
+    auto next = std::make_unique<Scene>();
+    Node* arrival = next->addChild(std::make_unique<Node>());
+    arrival->run(moveTo(1, {60, 0}));
+    hub.replaceScene(std::move(next));
+    step(1, 0.09);
+    EXPECT_THAT(arrival->position(), IsAt(1, 0));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <random>
 #include <set>
 
+#include <SDL_image.h>
+
 #include "app/SceneManager.h"
 #include "tests/Playing.h"
 
@@ -32,6 +34,55 @@ TEST(Assets, EveryFileThatTheWholeGameAsksForCanBeRead) {
     }
     walkTo(player, kitchenGuide());
     EXPECT_THAT(player.recorder().warnings, IsEmpty());
+}
+
+TEST(Assets, APictureCutShortOrGarbledIsNoPictureAndTheDecodersKeepQuiet) {
+    const std::unique_ptr<engine::Files> files = sighted().files;
+    const TemporaryDirectory folder;
+    for (const char* name : {"BG_Splash_1_1-ipad.jpg", "House_1_1-ipad.png"}) {
+        std::ifstream in(fs::path(TANSYVALE_ASSETS) / name, std::ios::binary);
+        const std::string whole(std::istreambuf_iterator<char>(in), {});
+        // A marker in the middle of the compressed data, which a JPEG has no checksum to catch.
+        std::string garbled = whole;
+        garbled.replace(whole.size() / 2, 2, "\xFF\xD9");
+        const fs::path file = folder.path() / name;
+        for (const std::string& damaged :
+             {whole, whole.substr(0, 2000), whole.substr(0, whole.size() / 2), garbled}) {
+            std::ofstream(file, std::ios::binary) << damaged;
+            testing::internal::CaptureStderr();
+            const bool read = files->readPicture(file).has_value();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+            EXPECT_EQ(read, damaged == whole) << name << ", " << damaged.size() << " bytes";
+        }
+    }
+}
+
+TEST(Assets, AJpegReadsUprightInItsOwnColours) {
+    const auto file = fs::path(TANSYVALE_ASSETS) / "BG_Splash_1_1-ipad.jpg";
+    const engine::Image read = sighted().files->readPicture(file).value_or(engine::Image{});
+    // SDL_image, with its rows from the top, as the reference.
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    const Surface reference(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(std::pair(read.width, read.height), std::pair(reference->w, reference->h));
+    int worst = 0;
+    for (int y = 0; y < read.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(reference->pixels) +
+                          std::ptrdiff_t(read.height - 1 - y) * reference->pitch;
+        for (int x = 0; x < read.width; ++x) {
+            const engine::Colour c = read.at(x, y);
+            for (const auto& [mine, theirs] : {std::pair(c.red, row[4 * x]),
+                                               {c.green, row[4 * x + 1]},
+                                               {c.blue, row[4 * x + 2]},
+                                               {c.alpha, row[4 * x + 3]}}) {
+                worst = std::max(worst, std::abs(mine - theirs));
+            }
+        }
+    }
+    EXPECT_LE(worst, 4);
 }
 
 /// Copies the assets, and does something to the bytes of those that have the extension.

@@ -7,6 +7,30 @@
 namespace tansyvale::tools {
 namespace {
 
+/// A blind display that notes each view that it is asked for.
+struct WatchedDisplay final : engine::Display {
+    std::unique_ptr<engine::Display> blind = tools::blind().display;
+    std::vector<std::pair<std::string, engine::ContextAttributes>> views;
+
+    std::unique_ptr<engine::View> openView(const std::string& title,
+                                           const engine::ContextAttributes& bits) override {
+        views.emplace_back(title, bits);
+        return blind->openView(title, bits);
+    }
+};
+
+TEST(Launch, TellsTheSystemLogFirstAndOpensAViewOnlyWhenThereIsNone) {
+    Machine machine = blind();
+    auto display = std::make_unique<WatchedDisplay>();
+    const WatchedDisplay& watched = *display;
+    machine.display = std::move(display);
+    const Player player(std::move(machine));
+    EXPECT_EQ(player.noticed("log").front(), "main: startApplication");
+    const engine::ContextAttributes rgba8depth24stencil8{8, 8, 8, 8, 24, 8};
+    EXPECT_THAT(watched.views, ElementsAre(std::pair("My Game", rgba8depth24stencil8)));
+    // The desktop host opens its own, whose title stays: tests/host sees it on the window.
+}
+
 TEST(Launch, ClassifiesTheDeviceByItsExactSize) {
     const std::vector<std::pair<Size, int>> devices{
         {{320, 568}, 5}, {{568, 320}, 5},  {{640, 1136}, 5}, {{1136, 640}, 5}, {{960, 640}, 4},

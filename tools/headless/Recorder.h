@@ -51,7 +51,10 @@ public:
     void setEffectsVolume(float volume) override;
 
     void debug(const std::string& line) override { record("log", line); }
-    void system(const std::string& /*tag*/, const std::string& line) override { debug(line); }
+    /// As the desktop host writes it to the debug log too.
+    void system(const std::string& tag, const std::string& line) override {
+        debug(tag + ": " + line);
+    }
     void warning(const std::string& line) override { warnings.push_back(line); }
     void message(const std::string& text, const std::string& /*title*/) override {
         record("message", text);
