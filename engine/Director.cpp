@@ -52,6 +52,9 @@ void Director::advance(Seconds elapsed) {
     if (nextScene_) scene_ = std::move(nextScene_);
     scheduler_.advance(elapsed);
     discarded_.clear();
+    // A screen built in this frame has had its pictures decoded side by side. Their warnings
+    // come now, whether they are drawn or not.
+    textures_.settle();
 }
 
 void Director::countFrame(Seconds elapsed) {

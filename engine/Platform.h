@@ -3,6 +3,7 @@
 // What the engine needs of the machine that it runs on. The backends in the subfolders supply it.
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,13 @@ public:
 /// The keys of a property list's top dictionary, each with its value as text.
 using PropertyList = std::map<std::string, std::string, std::less<>>;
 
+/// A picture whose size is known, and whose pixels may still be on their way.
+struct PendingPicture {
+    Size size;
+    /// No value when the pixels turn out to be damaged.
+    std::future<std::optional<Image>> image;
+};
+
 /// Decodes and writes files. A missing or damaged file gives no value.
 class Files {
 public:
@@ -57,6 +65,16 @@ public:
 
     /// The picture with straight alpha.
     virtual std::optional<Image> readPicture(const std::filesystem::path& file) = 0;
+    /// The picture's size from its header, and its pixels later: so a screen's pictures decode
+    /// side by side while it is built. Here they are decoded at once.
+    virtual std::optional<PendingPicture> openPicture(const std::filesystem::path& file) {
+        std::optional<Image> image = readPicture(file);
+        if (!image) return std::nullopt;
+        std::promise<std::optional<Image>> pixels;
+        const Size size{float(image->width), float(image->height)};
+        pixels.set_value(std::move(image));
+        return PendingPicture{size, pixels.get_future()};
+    }
     virtual std::optional<PropertyList> readPropertyList(const std::filesystem::path& file) = 0;
     /// Puts new contents in a file's place, durably and whole or not at all. Says if it worked.
     virtual bool replace(const std::filesystem::path& file, std::string_view contents) = 0;

@@ -75,14 +75,26 @@ void premultiply(Image& image) {
 
 }  // namespace
 
-Texture::Texture(std::string name, Image image)
+Texture::Texture(std::string name, std::string path, PendingPicture picture)
     : name_(std::move(name)),
-      size_{float(image.width), float(image.height)},
-      patches_(patchesOf(image)),
-      black_(std::ranges::all_of(image.pixels, [](Colour c) { return c == kOpaqueBlack; })),
-      image_(std::move(image)) {}
+      path_(std::move(path)),
+      size_(picture.size),
+      pending_(std::move(picture.image)) {}
+
+void Texture::settle() {
+    if (!pending_.valid()) return;
+    std::optional<Image> image = pending_.get();
+    if (!image || image->width != int(size_.width) || image->height != int(size_.height)) {
+        warn("cannot read the picture " + path_);
+        return;
+    }
+    patches_ = patchesOf(*image);
+    black_ = std::ranges::all_of(image->pixels, [](Colour c) { return c == kOpaqueBlack; });
+    image_ = std::move(*image);
+}
 
 const Surface& Texture::surface() {
+    settle();
     if (!surface_) {
         premultiply(image_);
         surface_ = director().renderer().upload(image_);
@@ -96,12 +108,20 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (!entry.texture) {
         const Platform& platform = director().platform();
         const auto path = platform.assetDirectory / file;
-        std::optional<Image> image = platform.files.readPicture(path);
-        if (!image) warn("cannot read the picture " + path.string());
-        entry.texture = std::make_shared<Texture>(file, std::move(image).value_or(Image{}));
+        std::optional<PendingPicture> picture = platform.files.openPicture(path);
+        if (picture) {
+            entry.texture = std::make_shared<Texture>(file, path.string(), std::move(*picture));
+        } else {
+            warn("cannot read the picture " + path.string());
+            entry.texture = std::make_shared<Texture>(file);
+        }
     }
     entry.lastUsedFrame = director().frameNumber();
     return entry.texture;
+}
+
+void TextureCache::settle() {
+    for (auto& [file, entry] : entries_) entry.texture->settle();
 }
 
 void TextureCache::removeUnused() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Platform.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -18,24 +19,38 @@ struct Patch {
 /// A picture ready for drawing. It reaches the renderer when it is first drawn.
 class Texture {
 public:
-    /// Takes an image with straight alpha.
-    Texture(std::string name, Image image);
+    /// An empty picture, in place of one that cannot be read.
+    explicit Texture(std::string name) : name_(std::move(name)) {}
+    /// Takes a picture with straight alpha, which may still be decoding. `path` names it in the
+    /// warning, should its pixels turn out to be damaged.
+    Texture(std::string name, std::string path, PendingPicture picture);
 
     /// The file that it came from.
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
     /// The picture without its transparent parts, split into opaque and translucent ones.
-    const std::vector<Patch>& patches() const { return patches_; }
+    const std::vector<Patch>& patches() {
+        settle();
+        return patches_;
+    }
     /// Whether every pixel is opaque black, as in a dimmer.
-    bool isBlack() const { return black_; }
+    bool isBlack() {
+        settle();
+        return black_;
+    }
     /// The pixels, with premultiplied alpha.
     const Surface& surface();
+    /// Waits for the pixels, if they are still on their way. Damaged ones give a warning and leave
+    /// the picture its size, with nothing to show.
+    void settle();
 
 private:
     std::string name_;
+    std::string path_;
     Size size_;
+    std::future<std::optional<Image>> pending_;
     std::vector<Patch> patches_;
-    bool black_;
+    bool black_ = false;
     Image image_;
     std::unique_ptr<Surface> surface_;
 };
@@ -48,6 +63,8 @@ public:
     void removeAll() { entries_.clear(); }
     /// Drops the textures that nothing has held for a few seconds.
     void removeUnused();
+    /// Waits for the pictures that are still decoding.
+    void settle();
 
 private:
     struct Entry {

@@ -17,6 +17,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/posix/Heap.h"
 #include "tools/player/Guide.h"
 
 namespace {
@@ -224,6 +225,8 @@ void weighSceneSwitches() {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // As the desktop host does.
+    engine::posix::reuseFreedMemory();
     if (argc == 1) weighSceneSwitches();
     timeFrames(argc > 1 ? argv[1] : "");
 } catch (const std::exception& error) {

@@ -3,15 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <png.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <pugixml.hpp>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "engine/posix/Hush.h"
 #include "engine/posix/ReplaceFile.h"
 
 namespace engine::sdl {
@@ -29,6 +31,12 @@ Colour* rowOf(const SDL_Surface& surface, int y) {
     return reinterpret_cast<Colour*>(static_cast<char*>(surface.pixels) + fromTop * surface.pitch);
 }
 
+using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+FileHandle openForReading(const std::filesystem::path& file) {
+    return {std::fopen(file.c_str(), "rb"), std::fclose};
+}
+
 /// libjpeg's errors, and where to go back to when there is one.
 struct JpegErrors {
     jpeg_error_mgr manager;  // First, so that libjpeg's pointer to it is a pointer to this.
@@ -44,10 +52,12 @@ void giveUpOnWarning(j_common_ptr decoder, int level) {
     if (level < 0) giveUp(decoder);
 }
 
+/// Reads the header, and the pixels too unless `image` is null.
+///
 /// Without a checksum, libjpeg shows a damaged file as far as it can and fills the rest with grey,
 /// saying so only in a warning. Here a warning fails the file. Nothing here has a destructor for
 /// the jump to skip.
-bool decodeJpeg(std::FILE* in, Image& image) {
+bool decodeJpeg(std::FILE* in, Size& size, Image* image) {
     jpeg_decompress_struct decoder{};
     JpegErrors errors{};
     decoder.err = jpeg_std_error(&errors.manager);
@@ -60,49 +70,95 @@ bool decodeJpeg(std::FILE* in, Image& image) {
     jpeg_create_decompress(&decoder);
     jpeg_stdio_src(&decoder, in);
     jpeg_read_header(&decoder, TRUE);
-    decoder.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&decoder);
-    image.width = int(decoder.output_width);
-    image.height = int(decoder.output_height);
-    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
-    while (decoder.output_scanline < decoder.output_height) {
-        // libjpeg counts rows from the top, the engine from the bottom.
-        const auto y = std::size_t(image.height) - 1 - decoder.output_scanline;
-        auto* row = reinterpret_cast<JSAMPROW>(&image.pixels[y * std::size_t(image.width)]);
-        jpeg_read_scanlines(&decoder, &row, 1);
+    size = {float(decoder.image_width), float(decoder.image_height)};
+    if (image) {
+        decoder.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&decoder);
+        image->width = int(decoder.output_width);
+        image->height = int(decoder.output_height);
+        image->pixels.resize(std::size_t(image->width) * std::size_t(image->height));
+        while (decoder.output_scanline < decoder.output_height) {
+            // libjpeg counts rows from the top, the engine from the bottom.
+            const auto y = std::size_t(image->height) - 1 - decoder.output_scanline;
+            auto* row = reinterpret_cast<JSAMPROW>(&image->pixels[y * std::size_t(image->width)]);
+            jpeg_read_scanlines(&decoder, &row, 1);
+        }
+        jpeg_finish_decompress(&decoder);
     }
-    jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
     return true;
 }
 
-std::optional<Image> readJpeg(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"),
-                                                                std::fclose);
-    Image image;
-    if (!in || !decodeJpeg(in.get(), image)) return std::nullopt;
-    return image;
+[[noreturn]] void giveUp(png_structp decoder, png_const_charp /*why*/) {
+    png_longjmp(decoder, 1);
+}
+
+/// The same for PNG. libpng's own handlers would tell standard error, which is no help to a player
+/// and is shared by the pictures that decode side by side. A warning fails the file too: ours
+/// come from one tool and give none. The row pointers are the caller's, so that nothing with a
+/// destructor stands between the jump and its landing.
+bool decodePng(std::FILE* in, Size& size, Image* image, std::vector<png_bytep>& rows) {
+    png_structp decoder = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, giveUp);
+    if (!decoder) return false;
+    png_infop info = png_create_info_struct(decoder);
+    if (!info || setjmp(png_jmpbuf(decoder)) != 0) {
+        png_destroy_read_struct(&decoder, &info, nullptr);
+        return false;
+    }
+    png_init_io(decoder, in);
+    png_read_info(decoder, info);
+    size = {float(png_get_image_width(decoder, info)), float(png_get_image_height(decoder, info))};
+    if (image) {
+        // Whatever the file holds, 8 bits each of red, green, blue and alpha come out.
+        png_set_expand(decoder);
+        png_set_strip_16(decoder);
+        png_set_gray_to_rgb(decoder);
+        png_set_add_alpha(decoder, 0xff, PNG_FILLER_AFTER);
+        png_set_interlace_handling(decoder);
+        png_read_update_info(decoder, info);
+        image->width = int(size.width);
+        image->height = int(size.height);
+        image->pixels.resize(std::size_t(image->width) * std::size_t(image->height));
+        rows.resize(std::size_t(image->height));
+        for (std::size_t fromTop = 0; fromTop < rows.size(); ++fromTop) {
+            const std::size_t y = rows.size() - 1 - fromTop;
+            rows[fromTop] =
+                reinterpret_cast<png_bytep>(&image->pixels[y * std::size_t(image->width)]);
+        }
+        png_read_image(decoder, rows.data());
+        png_read_end(decoder, nullptr);
+    }
+    png_destroy_read_struct(&decoder, &info, nullptr);
+    return true;
+}
+
+/// Reads the header, and the pixels too unless `image` is null.
+bool decode(const std::filesystem::path& file, Size& size, Image* image) {
+    const FileHandle in = openForReading(file);
+    if (!in) return false;
+    if (file.extension() == ".jpg") return decodeJpeg(in.get(), size, image);
+    std::vector<png_bytep> rows;
+    return decodePng(in.get(), size, image, rows);
 }
 
 }  // namespace
 
 std::optional<Image> SdlFiles::readPicture(const std::filesystem::path& file) {
-    if (file.extension() == ".jpg") return readJpeg(file);
-    // libpng tells a damaged file on standard error; the engine's warning says enough.
-    const posix::Hush hush;
-    SurfaceHandle surface = own(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Image image{surface->w, surface->h, {}};
-    image.pixels.reserve(std::size_t(image.width) * std::size_t(image.height));
-    for (int y = 0; y < image.height; ++y) {
-        const Colour* row = rowOf(*surface, y);
-        image.pixels.insert(image.pixels.end(), row, row + image.width);
-    }
+    Size size;
+    Image image;
+    if (!decode(file, size, &image)) return std::nullopt;
     return image;
+}
+
+std::optional<PendingPicture> SdlFiles::openPicture(const std::filesystem::path& file) {
+    Size size;
+    if (!decode(file, size, nullptr)) return std::nullopt;
+    return PendingPicture{size, std::async(std::launch::async, [file] {
+                              Size same;
+                              Image image;
+                              if (!decode(file, same, &image)) return std::optional<Image>();
+                              return std::optional(std::move(image));
+                          })};
 }
 
 std::optional<PropertyList> SdlFiles::readPropertyList(const std::filesystem::path& file) {

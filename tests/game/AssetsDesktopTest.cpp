@@ -57,32 +57,65 @@ TEST(Assets, APictureCutShortOrGarbledIsNoPictureAndTheDecodersKeepQuiet) {
     }
 }
 
-TEST(Assets, AJpegReadsUprightInItsOwnColours) {
-    const auto file = fs::path(TANSYVALE_ASSETS) / "BG_Splash_1_1-ipad.jpg";
-    const engine::Image read = sighted().files->readPicture(file).value_or(engine::Image{});
-    // SDL_image, with its rows from the top, as the reference.
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    ASSERT_TRUE(loaded);
-    const Surface reference(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                            SDL_FreeSurface);
-    ASSERT_TRUE(reference);
-    ASSERT_EQ(std::pair(read.width, read.height), std::pair(reference->w, reference->h));
-    int worst = 0;
-    for (int y = 0; y < read.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(reference->pixels) +
-                          std::ptrdiff_t(read.height - 1 - y) * reference->pitch;
-        for (int x = 0; x < read.width; ++x) {
-            const engine::Colour c = read.at(x, y);
-            for (const auto& [mine, theirs] : {std::pair(c.red, row[4 * x]),
-                                               {c.green, row[4 * x + 1]},
-                                               {c.blue, row[4 * x + 2]},
-                                               {c.alpha, row[4 * x + 3]}}) {
-                worst = std::max(worst, std::abs(mine - theirs));
+TEST(Assets, PicturesReadUprightInTheirOwnColours) {
+    // An opaque photograph, and a drawing with a soft transparent rim.
+    for (const char* name : {"BG_Splash_1_1-ipad.jpg", "Crash-iPad.png"}) {
+        SCOPED_TRACE(name);
+        const auto file = fs::path(TANSYVALE_ASSETS) / name;
+        const engine::Image read = sighted().files->readPicture(file).value_or(engine::Image{});
+        // SDL_image, with its rows from the top, as the reference.
+        using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+        const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(loaded);
+        const Surface reference(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                                SDL_FreeSurface);
+        ASSERT_TRUE(reference);
+        ASSERT_EQ(std::pair(read.width, read.height), std::pair(reference->w, reference->h));
+        int worst = 0;
+        for (int y = 0; y < read.height; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(reference->pixels) +
+                              std::ptrdiff_t(read.height - 1 - y) * reference->pitch;
+            for (int x = 0; x < read.width; ++x) {
+                const engine::Colour c = read.at(x, y);
+                for (const auto& [mine, theirs] : {std::pair(c.red, row[4 * x]),
+                                                   {c.green, row[4 * x + 1]},
+                                                   {c.blue, row[4 * x + 2]},
+                                                   {c.alpha, row[4 * x + 3]}}) {
+                    worst = std::max(worst, std::abs(mine - theirs));
+                }
             }
         }
+        EXPECT_LE(worst, 4);
     }
-    EXPECT_LE(worst, 4);
+}
+
+TEST(Assets, APictureOpenedForLaterTellsItsSizeAtOnceAndItsPixelsWhenAsked) {
+    const std::unique_ptr<engine::Files> files = sighted().files;
+    const TemporaryDirectory folder;
+    for (const char* name : {"BG_Splash_1_1-ipad.jpg", "Crash-iPad.png"}) {
+        SCOPED_TRACE(name);
+        const fs::path whole = fs::path(TANSYVALE_ASSETS) / name;
+        const engine::Image expected = files->readPicture(whole).value_or(engine::Image{});
+        const Size size{float(expected.width), float(expected.height)};
+        std::optional<engine::PendingPicture> picture = files->openPicture(whole);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size, size);
+        const std::optional<engine::Image> pixels = picture->image.get();
+        ASSERT_TRUE(pixels);
+        EXPECT_TRUE(pixels->pixels == expected.pixels);
+
+        // Cut short after its header: the size is still told, and the pixels are not there.
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        const fs::path damaged = folder.path() / name;
+        std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        picture = files->openPicture(damaged);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size, size);
+        EXPECT_FALSE(picture->image.get());
+
+        EXPECT_FALSE(files->openPicture(folder.path() / "missing.png"));
+    }
 }
 
 /// Copies the assets, and does something to the bytes of those that have the extension.
