@@ -1,5 +1,8 @@
-// Plays a room in real time and captures what the real mixer makes of it:  listen ROOM FILE
+// Plays a room, or the title screen, in real time and captures what the real mixer makes of it:
+//   listen ROOM|MainMenu FILE
 // FILE gets raw 16-bit stereo at 44100 Hz. Each sound event is printed with its second in there.
+// On the title screen the music plays through once and a little more, then the sound button is
+// pressed twice and Play once.
 
 #include <SDL.h>
 
@@ -16,8 +19,11 @@ namespace tansyvale::tools {
 namespace {
 
 constexpr double kBytesPerSecond = 44100 * 2 * 2;
+constexpr const char* kTitle = "MainMenu";
+/// The music's loop is 91.4 s: this hears it close once.
+constexpr double kTitleSeconds = 95;
 
-void capture(const Guide& room, const std::filesystem::path& file) {
+void capture(const Guide* room, const std::filesystem::path& file) {
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     engine::sdl::MixerAudio mixer(TANSYVALE_ASSETS);
@@ -30,9 +36,18 @@ void capture(const Guide& room, const std::filesystem::path& file) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    enter(player, room);
-    finishRoom(player, room);
-    player.tapOn(kCameraButton);
+    if (room) {
+        enter(player, *room);
+        finishRoom(player, *room);
+        player.tapOn(kCameraButton);
+    } else {
+        player.wait(kTitleSeconds);
+        for (int press = 0; press < 2; ++press) {
+            player.tapOn(press == 0 ? "BT_Sound_On_1_2-ipad.png" : "BT_Sound_On_1_3-ipad.png");
+            player.wait(1);
+        }
+        player.tapOn("BT_Play_1_2-ipad.png");
+    }
     player.wait(2);
 
     for (const Event& event : player.recorder().events) {
@@ -49,12 +64,13 @@ void capture(const Guide& room, const std::filesystem::path& file) {
 int main(int argc, char** argv) try {
     using namespace tansyvale::tools;
     const auto rooms = allGuides();
-    const auto room = std::ranges::find(rooms, argc == 3 ? argv[1] : "", &Guide::screen);
-    if (room == rooms.end()) {
-        std::cerr << "usage: listen Kitchen|BathRoom|BadRoom|StudyRoom|DrawingRoom FILE\n";
+    const std::string screen = argc == 3 ? argv[1] : "";
+    const auto room = std::ranges::find(rooms, screen, &Guide::screen);
+    if (room == rooms.end() && screen != kTitle) {
+        std::cerr << "usage: listen Kitchen|BathRoom|BadRoom|StudyRoom|DrawingRoom|MainMenu FILE\n";
         return 2;
     }
-    capture(**room, argv[2]);
+    capture(room == rooms.end() ? nullptr : *room, argv[2]);
 } catch (const std::runtime_error& error) {
     std::cerr << "listen: " << error.what() << '\n';
     return 1;

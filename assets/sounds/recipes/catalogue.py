@@ -3,7 +3,8 @@
 The mixer adds its channels, so the peaks are a budget. The music, played at 0.7, takes 0.3 of full
 scale, and whatever sounds together on top of it should keep the sum under 0.89 (-1 dB). The
 tightest spots are the fridge's last tin (two words of praise, a jingle and two clicks) and three
-guitars tuned in one stroke (three jingles in unison).
+guitars tuned in one quick stroke: three pegs and three words of praise a few frames apart, and on
+release three jingles in unison, while the words still ring.
 """
 
 import sys
@@ -48,7 +49,7 @@ SOUNDS = {
     "tile_break-02.mp3": Sound(effects.tile_breaks, -20, 0.23),
     "lampOff.mp3": Sound(effects.lamp_switch, -23, 0.35),
     "Camera.mp3": Sound(effects.camera, -22, 0.3),
-    "wrench.mp3": Sound(effects.guitar_peg, -23, 0.1),
+    "wrench.mp3": Sound(effects.guitar_peg, -23, 0.06),
     "sofa_string_attached.mp3": Sound(effects.spring, -18, 0.28),
     "whoosh.mp3": Sound(effects.whoosh, -19, 0.25),
     "tool_fly_back.mp3": Sound(effects.piece_flies_home, -20, 0.32),
@@ -60,7 +61,7 @@ SOUNDS = {
     "pop_up_open.mp3": Sound(jingles.panel_opens, -17.5, 0.25),
     "pop_up_close.mp3": Sound(jingles.panel_closes, -18, 0.25),
     "Taskcompleted.mp3": Sound(jingles.wire_joined, -18, 0.25),
-    "fix_success.mp3": Sound(jingles.small_success, -21.5, 0.12),
+    "fix_success.mp3": Sound(jingles.small_success, -21.5, 0.1),
     "fix_success.mp3.mp3": Sound(jingles.small_success_with_flourish, -19, 0.17),
     "general_success3.mp3": Sound(jingles.big_success, -18, 0.22),
 
@@ -68,7 +69,7 @@ SOUNDS = {
     "fantastic1.mp3": spoken(voice.FANTASTIC),
     "good-01.mp3": spoken(voice.GOOD, -15.5, 0.27),
     "nice-01.mp3": spoken(voice.NICE),
-    "perfect.mp3": spoken(voice.PERFECT, -15.5, 0.27),
+    "perfect.mp3": spoken(voice.PERFECT, -15.5, 0.22),
     "perfect1.mp3": spoken(voice.PERFECT_CALM, -15, 0.3),
     "perfect-01.mp3": spoken(voice.PERFECT_SLOW, -15, 0.3),
     "superb1.mp3": spoken(voice.SUPERB, -15.5, 0.27),
