@@ -125,10 +125,14 @@ private:
     std::map<std::string, SDL_Texture*> textures_;
 };
 
+/// As the desktop host shows a frame, and waits for the last pixel.
 void showFrame() {
     engine::director().draw();
     engine::director().view().present();
     glFinish();
+    if (engine::director().frameNumber() % engine::posix::kFramesBetweenTidying == 0) {
+        engine::posix::returnFreedMemory();
+    }
 }
 
 /// Times the frames of a player, under the name of what is being played.

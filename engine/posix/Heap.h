@@ -13,7 +13,13 @@ inline void reuseFreedMemory() {
     ::mallopt(M_MMAP_THRESHOLD, 6 * kMegabyte);
     ::mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
     ::mallopt(M_TOP_PAD, kMegabyte);
+    // Pictures are decoded on threads of their own. Each would keep a heap of its own, and free
+    // memory in every one of them.
+    ::mallopt(M_ARENA_MAX, 1);
 }
+
+/// How often the frame loop should call `returnFreedMemory`.
+inline constexpr long kFramesBetweenTidying = 30;
 
 /// Hands what is free back to the system.
 inline void returnFreedMemory() {

@@ -24,8 +24,6 @@ constexpr int kMouseFinger = -1;
 /// A signal may land on another thread and end no wait, so even the background looks up at times.
 constexpr int kBackgroundWaitMs = 250;
 
-constexpr long kFramesBetweenTidying = 30;
-
 class FrameLoop {
 public:
     void run();
@@ -138,7 +136,7 @@ void FrameLoop::showFrame() {
     director().advance(Duration(now - std::exchange(lastFrame_, now)).count());
     director().draw();
     director().view().present();
-    if (director().frameNumber() % kFramesBetweenTidying == 0) posix::returnFreedMemory();
+    if (director().frameNumber() % posix::kFramesBetweenTidying == 0) posix::returnFreedMemory();
 
     // The clock sets the pace, not the display. A late frame is not made up for by a burst.
     nextFrame_ += std::chrono::round<Clock::duration>(Duration(director().frameInterval()));
