@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/Log.h"
@@ -17,6 +19,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 /// 23 ms: a tap is heard at once, and a busy machine still keeps up.
 constexpr int kBufferFrames = 1024;
+
+/// -2 dBFS: with this much room, the peaks between the samples stay under -1 dBFS too.
+constexpr float kCeiling = 0.794f * 32767;
+/// How much of the limiter's cut is left after a frame: it fades with a time constant of 50 ms.
+const float kCutKept = std::exp(-1.0f / (0.05f * kSampleRate));
 
 constexpr int kAllChannels = -1;
 constexpr int kOnce = 0;
@@ -58,13 +65,16 @@ MixerAudio::MixerAudio(std::filesystem::path assetDirectory)
     if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored)) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,dummy");
     }
-    if (openDevice()) return;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    openDevice();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!openDevice()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    Mix_SetPostMix(Limiter::process, &limiter_);
 }
 
 MixerAudio::~MixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
@@ -109,6 +119,21 @@ void MixerAudio::stopAllEffects() {
 void MixerAudio::setEffectsVolume(float volume) {
     effectsVolume_ = mixerVolume(volume);
     Mix_Volume(kAllChannels, effectsVolume_);
+}
+
+void MixerAudio::Limiter::process(void* limiter, Uint8* stream, int bytes) {
+    float& cut = static_cast<Limiter*>(limiter)->cut_;
+    const std::span frames(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2);
+    for (std::size_t left = 0; left + 1 < frames.size(); left += kStereo) {
+        const float loudest = float(std::max(std::abs(frames[left]), std::abs(frames[left + 1])));
+        if (loudest * (1 - cut) > kCeiling) cut = 1 - kCeiling / loudest;
+        if (cut == 0) continue;
+        for (std::int16_t& sample : frames.subspan(left, kStereo)) {
+            sample = std::int16_t(std::lround(float(sample) * (1 - cut)));
+        }
+        // Well before it would sink into the slow denormal numbers, it is no cut at all.
+        cut = cut * kCutKept < 1e-6f ? 0 : cut * kCutKept;
+    }
 }
 
 Mix_Chunk* MixerAudio::effect(const std::string& file) {

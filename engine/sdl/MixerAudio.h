@@ -37,6 +37,19 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
+    /// Holds the mix under a ceiling, however many sounds coincide: the gain drops at once to what
+    /// the loudest sample allows, and comes back within a few tenths of a second. It runs on the
+    /// mixer's thread and touches nothing else.
+    class Limiter {
+    public:
+        static void process(void* limiter, Uint8* stream, int bytes);
+
+    private:
+        /// 1 less the gain. It fades away rather than the gain creeping up, which would stop a
+        /// hair short of 1 for want of precision.
+        float cut_ = 0;
+    };
+
     /// Decoded at its first use, and kept. Null when the file is missing or damaged.
     Mix_Chunk* effect(const std::string& file);
     void start(const std::string& file, int repeats);
@@ -45,6 +58,7 @@ private:
     std::unique_ptr<Mix_Music, Free> music_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
     int effectsVolume_ = MIX_MAX_VOLUME;
+    Limiter limiter_;
 };
 
 }  // namespace engine::sdl

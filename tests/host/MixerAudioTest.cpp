@@ -109,6 +109,20 @@ TEST_F(Mixer, DropsNoEffectHoweverManyPlay) {
     EXPECT_EQ(level(), 100 * 64);
 }
 
+TEST_F(Mixer, HoldsTheMixUnderTheCeilingAndThenLetsItBe) {
+    writeLevel(folder.path() / "loud.wav", 5000, 44100);
+    for (int i = 0; i < 5; ++i) audio->loopEffect("loud.wav");
+    EXPECT_EQ(level(), 25000);
+    // -2 dBFS, which a sixth would pass.
+    audio->loopEffect("loud.wav");
+    listen(0.1);
+    EXPECT_EQ(level(), 26017);
+    audio->stopAllEffects();
+    for (int i = 0; i < 5; ++i) audio->loopEffect("loud.wav");
+    listen(0.5);
+    EXPECT_EQ(level(), 25000);
+}
+
 TEST_F(Mixer, PlaysAnEffectOnceAndWhole) {
     audio->playEffect("hum.wav");
     listen(0.5);
