@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,9 @@ Colour* rowOf(const SDL_Surface& surface, int y) {
     const std::ptrdiff_t fromTop = surface.h - 1 - y;
     return reinterpret_cast<Colour*>(static_cast<char*>(surface.pixels) + fromTop * surface.pitch);
 }
+
+/// A garbled header must not ask for gigabytes. The largest picture of the game is 1136 wide.
+constexpr unsigned kLongestSide = 8192;
 
 using FileHandle = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
@@ -70,6 +74,9 @@ bool decodeJpeg(std::FILE* in, Size& size, Image* image) {
     jpeg_create_decompress(&decoder);
     jpeg_stdio_src(&decoder, in);
     jpeg_read_header(&decoder, TRUE);
+    if (std::max(decoder.image_width, decoder.image_height) > kLongestSide) {
+        giveUp(reinterpret_cast<j_common_ptr>(&decoder));
+    }
     size = {float(decoder.image_width), float(decoder.image_height)};
     if (image) {
         decoder.out_color_space = JCS_EXT_RGBA;
@@ -105,6 +112,7 @@ bool decodePng(std::FILE* in, Size& size, Image* image, std::vector<png_bytep>& 
         png_destroy_read_struct(&decoder, &info, nullptr);
         return false;
     }
+    png_set_user_limits(decoder, kLongestSide, kLongestSide);
     png_init_io(decoder, in);
     png_read_info(decoder, info);
     size = {float(png_get_image_width(decoder, info)), float(png_get_image_height(decoder, info))};

@@ -57,6 +57,48 @@ TEST(Assets, APictureCutShortOrGarbledIsNoPictureAndTheDecodersKeepQuiet) {
     }
 }
 
+/// The checksum of a PNG chunk.
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value, int length) {
+    for (int i = 0; i < length; ++i)
+        bytes[at + std::size_t(i)] = char(value >> (8 * (length - 1 - i)));
+}
+
+TEST(Assets, APictureWhoseHeaderAsksForGigabytesIsNone) {
+    const std::unique_ptr<engine::Files> files = sighted().files;
+    const TemporaryDirectory folder;
+    const auto read = [](const char* name) {
+        std::ifstream in(fs::path(TANSYVALE_ASSETS) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // A JPEG has no checksum: its frame header just says 65535 x 65535.
+    std::string jpeg = read("BG_Splash_1_1-ipad.jpg");
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    putBigEndian(jpeg, frame + 5, 0xFFFFFFFF, 4);
+    // A PNG's header is 100000 x 100000, with its checksum to match.
+    std::string png = read("Crash-iPad.png");
+    putBigEndian(png, 16, 100000, 4);
+    putBigEndian(png, 20, 100000, 4);
+    putBigEndian(png, 29, crc32(std::string_view(png).substr(12, 17)), 4);
+
+    for (const auto& [name, bytes] : {std::pair("huge.jpg", jpeg), {"huge.png", png}}) {
+        const fs::path file = folder.path() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_FALSE(files->readPicture(file)) << name;
+        EXPECT_FALSE(files->openPicture(file)) << name;
+    }
+}
+
 TEST(Assets, PicturesReadUprightInTheirOwnColours) {
     // An opaque photograph, and a drawing with a soft transparent rim.
     for (const char* name : {"BG_Splash_1_1-ipad.jpg", "Crash-iPad.png"}) {
