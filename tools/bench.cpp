@@ -130,9 +130,7 @@ void showFrame() {
     engine::director().draw();
     engine::director().view().present();
     glFinish();
-    if (engine::director().frameNumber() % engine::posix::kFramesBetweenTidying == 0) {
-        engine::posix::returnFreedMemory();
-    }
+    engine::posix::tidyAfterFrame(engine::director().frameNumber());
 }
 
 /// Times the frames of a player, under the name of what is being played.

@@ -18,12 +18,10 @@ inline void reuseFreedMemory() {
     ::mallopt(M_ARENA_MAX, 1);
 }
 
-/// How often the frame loop should call `returnFreedMemory`.
-inline constexpr long kFramesBetweenTidying = 30;
-
-/// Hands what is free back to the system.
-inline void returnFreedMemory() {
-    ::malloc_trim(0);
+/// To be called after each frame: now and then hands what is free back to the system.
+inline void tidyAfterFrame(long frameNumber) {
+    constexpr long kFramesBetweenTidying = 30;
+    if (frameNumber % kFramesBetweenTidying == 0) ::malloc_trim(0);
 }
 
 }  // namespace engine::posix

@@ -136,7 +136,7 @@ void FrameLoop::showFrame() {
     director().advance(Duration(now - std::exchange(lastFrame_, now)).count());
     director().draw();
     director().view().present();
-    if (director().frameNumber() % posix::kFramesBetweenTidying == 0) posix::returnFreedMemory();
+    posix::tidyAfterFrame(director().frameNumber());
 
     // The clock sets the pace, not the display. A late frame is not made up for by a burst.
     nextFrame_ += std::chrono::round<Clock::duration>(Duration(director().frameInterval()));
