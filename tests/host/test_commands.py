@@ -3,7 +3,7 @@
 import shutil
 from pathlib import Path
 
-from desktop import DesktopTest
+from desktop import LAUNCHER, DesktopTest
 
 SOURCE = Path(__file__).resolve().parents[2]
 
@@ -18,6 +18,15 @@ b d
 
 
 class Commands(DesktopTest):
+    def test_play_answers_help_as_the_game_does_before_installing_or_building(self):
+        copy = self.scratch / "tansyvale"
+        (copy / "host").mkdir(parents=True)
+        shutil.copy(SOURCE / "play", copy)
+        shutil.copy(SOURCE / "host/Options.java", copy / "host")
+        self.assertEqual(self.start(copy / "play", "--help").outcome(),
+                         self.start(LAUNCHER, "--help").outcome())
+        self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
+
     def test_installing_takes_a_line_a_group_and_leaves_apt_get_to_the_log(self):
         copy = self.scratch / "tansyvale"
         (copy / "tools").mkdir(parents=True)
