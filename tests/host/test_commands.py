@@ -1,0 +1,71 @@
+"""The commands of the README, in what they do before the game is built."""
+
+import shutil
+from pathlib import Path
+
+from desktop import LAUNCHER, DesktopTest
+
+SOURCE = Path(__file__).resolve().parents[2]
+
+PACKAGES = """\
+[play] 1 GB, a minute
+a b
+# a comment
+c
+[check]
+b d
+"""
+
+
+class Commands(DesktopTest):
+    def test_play_answers_help_as_the_game_does_before_installing_or_building(self):
+        copy = self.scratch / "tansyvale"
+        (copy / "host").mkdir(parents=True)
+        shutil.copy(SOURCE / "play", copy)
+        shutil.copy(SOURCE / "host/Options.java", copy / "host")
+        self.assertEqual(self.start(copy / "play", "--help").outcome(),
+                         self.start(LAUNCHER, "--help").outcome())
+        self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
+
+    def test_installing_takes_a_line_a_group_and_leaves_apt_get_to_the_log(self):
+        copy = self.scratch / "tansyvale"
+        (copy / "tools").mkdir(parents=True)
+        shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
+        (copy / "packages.txt").write_text(PACKAGES)
+        log = copy / "build/install.log"
+        self.fake("sudo", 'exec "$@"')
+        self.fake("dpkg-query", 'for package in $INSTALLED; do echo "installed $package"; done')
+        asked = self.fake("apt-get", 'echo "apt-get says $*"\n[ "$1" = update ] || exit $STATUS')
+        cases = (
+            ("the first time", "play", "", 100, 1, [
+                'Installing 3 packages of "play" (the first time: 1 GB, a minute)',
+                f"install_packages: apt-get could not install them; what it said is in {log}",
+            ], ["update", "install a b c"]),
+            ("a package more", "play check", "a b c", 0, 0, [
+                'Installing 1 package of "check"',
+            ], ["update", "install d"]),
+            ("nothing lacking", "play check", "a b c d", 100, 0, [], []),
+        )
+        for case, groups, installed, apt_status, status, lines, calls in cases:
+            with self.subTest(case):
+                shutil.rmtree(copy / "build", ignore_errors=True)
+                asked.unlink(missing_ok=True)
+                installing = self.start(copy / "tools/install_packages", *groups.split(),
+                                        environment={"INSTALLED": installed,
+                                                     "STATUS": str(apt_status)})
+                self.assertEqual(installing.outcome(), (status, lines))
+                said = asked.read_text().splitlines() if asked.exists() else []
+                self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
+                                           "::" not in word) for call in said], calls)
+                if calls:
+                    self.assertIn(f"apt-get says {said[-1]}", log.read_text())
+                else:
+                    self.assertFalse((copy / "build").exists())
+
+    def fake(self, name, script):
+        """Puts in a program's place a script that notes its arguments. Returns the notes' path."""
+        notes = self.scratch / f"{name}.arguments"
+        program = self.programs / name
+        program.write_text(f'#!/bin/sh\necho "$*" >> "{notes}"\n{script}\n')
+        program.chmod(0o755)
+        return notes
