@@ -47,6 +47,7 @@ class Asset:
     name: str
     source: bytes
     is_drawing: bool
+    as_jpeg: bool = False
 
 
 class Folder:
@@ -131,8 +132,12 @@ def pictures_of(folder, palette):
         size = re.fullmatch(r"(\d+) (\d+)", picture.get("data-size", ""))
         if not size:
             raise AssetError(f'{folder.path}: "{name}" needs data-size="WIDTH HEIGHT"')
+        kind = picture.get("data-format", "jpeg" if name.endswith(".jpg") else "png")
+        if kind not in ("png", "jpeg"):
+            raise AssetError(f'{folder.path}: "{name}" has data-format="{kind}", not png or jpeg')
         content = f"<style>{palette}</style>{Drawing(folder, picture).markup()}"
-        yield Asset(name, centred_svg(int(size[1]), int(size[2]), content), is_drawing=True)
+        yield Asset(name, centred_svg(int(size[1]), int(size[2]), content), is_drawing=True,
+                    as_jpeg=kind == "jpeg")
 
 
 def zones_of(folder):
@@ -171,7 +176,7 @@ def render(asset):
     result = subprocess.run(["rsvg-convert"], input=asset.source, capture_output=True, check=False)
     if result.returncode != 0:
         raise AssetError(f"{asset.name}: {result.stderr.decode().strip()}")
-    if not asset.name.endswith(".jpg"):
+    if not asset.as_jpeg:
         return result.stdout
     jpeg = io.BytesIO()
     Image.open(io.BytesIO(result.stdout)).convert("RGB").save(

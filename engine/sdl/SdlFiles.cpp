@@ -6,11 +6,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <future>
 #include <pugixml.hpp>
+#include <string_view>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -140,11 +142,28 @@ bool decodePng(std::FILE* in, Size& size, Image* image, std::vector<png_bytep>& 
     return true;
 }
 
+enum class Format { unknown, png, jpeg };
+
+/// What the first bytes say the file is. Like the decoders of a phone, this goes by them and not
+/// by the name, so that a picture with translucent parts may keep a photograph's name.
+Format formatOf(std::FILE* in) {
+    constexpr std::string_view kPng = "\x89PNG\r\n\x1A\n";
+    constexpr std::string_view kJpeg = "\xFF\xD8\xFF";
+    std::array<char, kPng.size()> start{};
+    const std::string_view read(start.data(), std::fread(start.data(), 1, start.size(), in));
+    std::rewind(in);
+    if (read.starts_with(kPng)) return Format::png;
+    if (read.starts_with(kJpeg)) return Format::jpeg;
+    return Format::unknown;
+}
+
 /// Reads the header, and the pixels too unless `image` is null.
 bool decode(const std::filesystem::path& file, Size& size, Image* image) {
     const FileHandle in = openForReading(file);
     if (!in) return false;
-    if (file.extension() == ".jpg") return decodeJpeg(in.get(), size, image);
+    const Format format = formatOf(in.get());
+    if (format == Format::jpeg) return decodeJpeg(in.get(), size, image);
+    if (format != Format::png) return false;
     std::vector<png_bytep> rows;
     return decodePng(in.get(), size, image, rows);
 }

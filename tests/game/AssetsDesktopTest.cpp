@@ -131,6 +131,27 @@ TEST(Assets, PicturesReadUprightInTheirOwnColours) {
     }
 }
 
+TEST(Assets, APictureIsReadByWhatItHoldsWhateverItsName) {
+    const std::unique_ptr<engine::Files> files = sighted().files;
+    const TemporaryDirectory folder;
+    for (const auto& [name, otherName] : {std::pair("Crash-iPad.png", "Crash-iPad.jpg"),
+                                          {"BG_Splash_1_1-ipad.jpg", "BG_Splash_1_1-ipad.png"}}) {
+        const fs::path renamed = folder.path() / otherName;
+        fs::copy_file(fs::path(TANSYVALE_ASSETS) / name, renamed);
+        const auto read = files->readPicture(fs::path(TANSYVALE_ASSETS) / name);
+        const auto readRenamed = files->readPicture(renamed);
+        ASSERT_TRUE(read && readRenamed) << otherName;
+        EXPECT_TRUE(readRenamed->pixels == read->pixels) << otherName;
+    }
+    // Neither PNG nor JPEG.
+    const fs::path text = folder.path() / "notes.png";
+    std::ofstream(text) << "A picture of a duck.";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files->readPicture(text));
+    EXPECT_FALSE(files->openPicture(text));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Assets, APictureOpenedForLaterTellsItsSizeAtOnceAndItsPixelsWhenAsked) {
     const std::unique_ptr<engine::Files> files = sighted().files;
     const TemporaryDirectory folder;
