@@ -20,7 +20,8 @@ using namespace engine;
 using Sprites = std::vector<Sprite*>;
 
 /// What the eight screens and the three close-ups are made of. The constructor is the set-up.
-/// The scene graph owns every node; members only point at them.
+/// The scene graph owns every node; members only point at them. A member whose node may be removed
+/// before the screen goes is a `Handle`.
 class Screen : public Layer, public DesignSpace {
 protected:
     explicit Screen(float anchorX = 0);

@@ -36,11 +36,20 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
 
 void Node::removeFromParent() {
     if (!parent_) return;
-    forEach([](Node& node) { node.stopTasks([](const Task&) { return true; }); });
+    forEach([](Node& node) {
+        node.stopTasks([](const Task&) { return true; });
+        node.removed_ = true;
+        node.presence_.reset();
+    });
     auto& siblings = std::exchange(parent_, nullptr)->children_;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     director().discard(std::move(*self));
     siblings.erase(self);
+}
+
+std::weak_ptr<Node::Presence> Node::presence() {
+    if (!presence_ && !removed_) presence_ = std::make_shared<Presence>();
+    return presence_;
 }
 
 bool Node::isRunning() const {

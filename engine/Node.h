@@ -65,7 +65,8 @@ public:
         adopt(std::move(child), z);
         return added;
     }
-    /// Ends its actions and timers at once. It is destroyed when the current dispatch is over.
+    /// Ends its actions and timers at once, and its descendants'; handles to any of them read as
+    /// null from now on. It is destroyed when the current dispatch is over.
     void removeFromParent();
     /// Whether it belongs to the running scene.
     bool isRunning() const;
@@ -104,7 +105,14 @@ protected:
 
 private:
     friend class Scheduler;
+    template <std::derived_from<Node> Kind>
+    friend class Handle;
     using Method = void (Node::*)();
+    /// What the handles to a node share. It lasts as long as the node is in the tree.
+    struct Presence {};
+
+    /// For a new handle: expired if the node has left the tree.
+    std::weak_ptr<Presence> presence();
 
     void adopt(std::unique_ptr<Node> child, int z);
     /// Calls `own` between the children beneath the node and those above it.
@@ -120,6 +128,7 @@ private:
     float rotation_ = 0;
     int opacity_ = 255;
     bool visible_ = true;
+    bool removed_ = false;  ///< it has left the tree, for good
     int z_ = 0;
     int tag_ = 0;
 
@@ -129,6 +138,27 @@ private:
     bool childrenSorted_ = true;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::shared_ptr<Task>> tasks_;
+    std::shared_ptr<Presence> presence_;  ///< made for the first handle
+};
+
+/// Points at a node that it does not own, for as long as the node is in the tree: from the moment
+/// that the node, or an ancestor, is removed, or the scene goes, it reads as null. A member that
+/// may outlive its node holds one, and a node that has gone cannot be reached through it.
+template <std::derived_from<Node> Kind>
+class Handle {
+public:
+    /// Null.
+    Handle() = default;
+    /// To `node`, which may be null. A node that has already left the tree gives a null handle.
+    Handle(Kind* node) : node_(node) {
+        if (node) presence_ = node->presence();
+    }
+    /// The node, or null once it has left the tree.
+    Kind* get() const { return presence_.expired() ? nullptr : node_; }
+
+private:
+    Kind* node_ = nullptr;
+    std::weak_ptr<Node::Presence> presence_;
 };
 
 /// The root of what is on display.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/Screen.h"
 
@@ -40,7 +41,8 @@ private:
 
     // The progress popup: ChooseBunchPopup.cpp.
     void ShowAlert();
-    void addPopupRow(const Miniature& room, const char* label, float labelY, float checkY);
+    void addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
+                     float checkY);
     void OnClose();
     void OnReset();
 
@@ -56,11 +58,11 @@ private:
     Sprite* guitarPart2 = nullptr;
     Sprite* book = nullptr;
 
-    // Each opening builds a new popup. These belong to the latest, for as long as it is open.
-    Sprite* popupDimmer = nullptr;
-    Sprite* popupPanel = nullptr;
-    Menu* popupMenu = nullptr;
-    Sprites popupChecks;
+    // Each opening builds a new popup. These belong to the latest, which goes once it has closed.
+    Handle<Sprite> popupDimmer;
+    Handle<Sprite> popupPanel;
+    Handle<Menu> popupMenu;
+    std::vector<Handle<Sprite>> popupChecks;
 };
 
 }  // namespace tansyvale

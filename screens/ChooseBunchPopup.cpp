@@ -14,41 +14,50 @@ constexpr const char* kTickedCircle = "Circle_Write.png";
 
 void ChooseBunch::ShowAlert() {
     audio().playEffect("pop_up_open.mp3");
-    popupDimmer = addSprite("FullBlack.png", GetPosition(kMiddle), stretched(), kPopupZ);
-    popupDimmer->setOpacity(180);
-    popupPanel = addSprite("BG_Day_A_iPad.png", GetPosition(kMiddle), 0, kPopupZ);
+    Sprite* dimmer = addSprite("FullBlack.png", GetPosition(kMiddle), stretched(), kPopupZ);
+    dimmer->setOpacity(180);
+    Sprite* panel = addSprite("BG_Day_A_iPad.png", GetPosition(kMiddle), 0, kPopupZ);
 
     // The rest is placed in the pixels of the panel's picture, and grows with it.
-    popupMenu = popupPanel->addChild(std::make_unique<Menu>());
-    popupMenu->addItem("BT_Close.png", {660, 720}, 1, [this] { OnClose(); });
-    popupMenu->addItem("BT_Reset_1_1-ipad.png", {370, 110}, 1, [this] { OnReset(); });
+    Menu* menu = panel->addChild(std::make_unique<Menu>());
+    menu->addItem("BT_Close.png", {660, 720}, 1, [this] { OnClose(); });
+    menu->addItem("BT_Reset_1_1-ipad.png", {370, 110}, 1, [this] { OnReset(); });
     popupChecks.clear();
-    addPopupRow(drawingRoom, "Living_Room.png", 595, 605);
-    addPopupRow(bathRoom, "Bath_Room.png", 485, 505);
-    addPopupRow(studyRoom, "Study_Room.png", 385, 405);
-    addPopupRow(kitchen, "kitchan.png", 285, 305);
-    addPopupRow(bedRoom, "Bed_Room.png", 185, 205);
+    addPopupRow(*panel, drawingRoom, "Living_Room.png", 595, 605);
+    addPopupRow(*panel, bathRoom, "Bath_Room.png", 485, 505);
+    addPopupRow(*panel, studyRoom, "Study_Room.png", 385, 405);
+    addPopupRow(*panel, kitchen, "kitchan.png", 285, 305);
+    addPopupRow(*panel, bedRoom, "Bed_Room.png", 185, 205);
 
-    popupPanel->run(sequence(scaleTo(0.4, 1.1f * scaleMin), scaleTo(0.3, scaleMin)));
+    panel->run(sequence(scaleTo(0.4, 1.1f * scaleMin), scaleTo(0.3, scaleMin)));
+    popupDimmer = dimmer;
+    popupPanel = panel;
+    popupMenu = menu;
 }
 
-void ChooseBunch::addPopupRow(const Miniature& room, const char* label, float labelY,
+void ChooseBunch::addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
                               float checkY) {
-    addSpriteTo(*popupPanel, label, {350, labelY});
+    addSpriteTo(panel, label, {350, labelY});
     const char* circle = room.isFinished() ? kTickedCircle : kEmptyCircle;
-    popupChecks.push_back(addSpriteTo(*popupPanel, circle, {600, checkY}));
+    popupChecks.emplace_back(addSpriteTo(panel, circle, {600, checkY}));
 }
 
 void ChooseBunch::OnClose() {
-    // The opening may still be running, and would outlast the closing.
-    popupPanel->stopAllActions();
-    popupPanel->run(sequence(scaleTo(kClosingTime, 0), removeSelf()));
+    if (Sprite* panel = popupPanel.get()) {
+        // The opening may still be running, and would outlast the closing.
+        panel->stopAllActions();
+        panel->run(sequence(scaleTo(kClosingTime, 0), removeSelf()));
+    }
     audio().playEffect("pop_up_close.mp3");
-    popupMenu->hide();
-    popupMenu->disable();
+    if (Menu* menu = popupMenu.get()) {
+        menu->hide();
+        menu->disable();
+    }
     TouchEnable(true);
-    popupDimmer->hide();
-    popupDimmer->run(sequence(delay(kClosingTime), removeSelf()));
+    if (Sprite* dimmer = popupDimmer.get()) {
+        dimmer->hide();
+        dimmer->run(sequence(delay(kClosingTime), removeSelf()));
+    }
 }
 
 void ChooseBunch::OnReset() {
@@ -56,7 +65,9 @@ void ChooseBunch::OnReset() {
         store().setInteger(room->key, 0);
         room->refresh();
     }
-    for (Sprite* check : popupChecks) check->setPicture(kEmptyCircle);
+    for (const Handle<Sprite>& check : popupChecks) {
+        if (Sprite* circle = check.get()) circle->setPicture(kEmptyCircle);
+    }
 }
 
 }  // namespace tansyvale

@@ -131,7 +131,7 @@ private:
     Sprite* tileTray = nullptr;
     Sprites trayTile;
     Sprites tileSlot;
-    ParticleSystem* lastDripParticle = nullptr;  ///< valid only while a tap drips
+    Handle<ParticleSystem> lastDripParticle;  ///< the latest drip, until it removes itself
     ParticleSystem* waterParticle = nullptr;
 };
 

@@ -28,12 +28,13 @@ void BathRoom::S_WaterDrop1() {
 }
 
 void BathRoom::ParticalWaterDrop(Vec2 point, const std::string& file) {
-    lastDripParticle = addParticles(point, file, kParticleLife);
-    lastDripParticle->setScale({scaleMin, 1.5f * scaleMin});
+    ParticleSystem* drip = addParticles(point, file, kParticleLife);
+    drip->setScale({scaleMin, 1.5f * scaleMin});
+    lastDripParticle = drip;
 }
 
 void BathRoom::openTub() {
-    lastDripParticle->hide();
+    if (ParticleSystem* drip = lastDripParticle.get()) drip->hide();
     unschedule(&BathRoom::S_WaterDrop);
     schedule(&BathRoom::S_WaterDrop1, kDripInterval);
 

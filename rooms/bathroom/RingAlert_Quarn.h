@@ -68,7 +68,7 @@ private:
     Sprite* mountedWrench = nullptr;
     Sprite* sprayCan = nullptr;
     ParticleSystem* dustCloud = nullptr;
-    ParticleSystem* lastParticle = nullptr;  ///< the latest lump's dust, which removes itself
+    Handle<ParticleSystem> lastParticle;  ///< the latest lump's dust, until it removes itself
 };
 
 }  // namespace tansyvale

@@ -96,8 +96,9 @@ void RingAlert_Quarn::dragLump(Vec2 point) {
     audio().playEffect("whoosh.mp3");
     activeTool = Tool::none;
     lumpInHand->hide();
-    lastParticle = addParticles(GetPosition(kPanMouth), "dustFall.plist", 4);
-    lastParticle->setZ(kLumpDustZ);
+    ParticleSystem* dust = addParticles(GetPosition(kPanMouth), "dustFall.plist", 4);
+    dust->setZ(kLumpDustZ);
+    lastParticle = dust;
 }
 
 void RingAlert_Quarn::CheckUpdate() {
@@ -107,7 +108,7 @@ void RingAlert_Quarn::CheckUpdate() {
     CheckInd = WashBasinStep::dirtGone;
     dirtPan->setPicture("D_D_1_2.png");
     dirtPanFront->hide();
-    lastParticle->hide();
+    if (ParticleSystem* dust = lastParticle.get()) dust->hide();
     if (dustCloud) dustCloud->hide();
     send({tapNeck, neckDirt},
          sequence(rotateTo(0.2, kLoose), delay(0.5), moveTo(1, GetPosition({250, 420}))));

@@ -44,7 +44,7 @@ private:
     void releaseDryer();
     void finishIce();
     Vec2 beneath(const Node* zone) const;
-    void ParticalSprey1(Vec2 point, const std::string& file);
+    ParticleSystem* ParticalSprey1(Vec2 point, const std::string& file);
     void ParticalIce(Vec2 point, const std::string& file);
     void CheckParti();
 
@@ -80,7 +80,7 @@ private:
     Sprite* dryerIcon = nullptr;
     Sprite* dryer = nullptr;
     Sprite* dryerNozzle = nullptr;
-    ParticleSystem* lastParticle = nullptr;  ///< the hot air, while the dryer is held
+    Handle<ParticleSystem> lastParticle;  ///< the hot air, while the dryer is held
 
     // The pipe. A piece is fitted when it is hidden.
     Sprite* linePicture = nullptr;

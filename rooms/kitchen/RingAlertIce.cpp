@@ -27,8 +27,7 @@ void RingAlert::pickDryer() {
     activeTool = Tool::dryer;
     dryer->run(buzz(scaleMin));
     audio().loopEffect("hairDryer.mp3");
-    ParticalSprey1({5, 120}, "hairDryerParticles.plist");
-    lastParticle->setRotation(180);
+    ParticalSprey1({5, 120}, "hairDryerParticles.plist")->setRotation(180);
 }
 
 void RingAlert::moveDryer(Vec2 point) {
@@ -72,8 +71,7 @@ void RingAlert::meltSideIce() {
 }
 
 void RingAlert::releaseDryer() {
-    lastParticle->removeFromParent();
-    lastParticle = nullptr;
+    if (ParticleSystem* hotAir = lastParticle.get()) hotAir->removeFromParent();
     audio().stopAllEffects();
     dryer->stopAllActions();
     if (std::ranges::all_of(iceBlock, isMelted) && isMelted(sideIce)) finishIce();
@@ -96,9 +94,11 @@ Vec2 RingAlert::beneath(const Node* zone) const {
 }
 
 /// Particles that ride on the dryer, at a point of its picture.
-void RingAlert::ParticalSprey1(Vec2 point, const std::string& file) {
-    lastParticle = dryer->addChild(std::make_unique<ParticleSystem>(file), 300);
-    lastParticle->setPosition(point);
+ParticleSystem* RingAlert::ParticalSprey1(Vec2 point, const std::string& file) {
+    ParticleSystem* hotAir = dryer->addChild(std::make_unique<ParticleSystem>(file), 300);
+    hotAir->setPosition(point);
+    lastParticle = hotAir;
+    return hotAir;
 }
 
 /// Particles that may be asked for on every move: it makes at most one lot in two seconds.

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/ParticleSystem.h"
 #include "tests/engine/Stage.h"
 
@@ -64,6 +66,62 @@ TEST_F(Nodes, ACallBackMayRemoveItsOwnNodeWhichOutlivesTheDispatch) {
     scene().run(call(note("others go on")));
     step();
     EXPECT_THAT(diary, ElementsAre("removed", "others go on", "destroyed"));
+}
+
+TEST_F(Nodes, AHandleReadsAsNullFromTheMomentThatItsNodeOrAnAncestorIsRemoved) {
+    for (const int generation : {0, 1, 2}) {
+        for (const bool itself : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << generation << " generations up" << (itself ? ", removing itself" : ""));
+            diary.clear();
+            Node* grandparent = scene().addChild(std::make_unique<Node>());
+            Node* parent = grandparent->addChild(std::make_unique<Node>());
+            Node* node = parent->addChild(std::make_unique<Mortal>(note("destroyed")));
+            const Handle<Node> handle = node;
+            Node* leaving = std::array{node, parent, grandparent}[generation];
+
+            if (itself) {
+                leaving->run(removeSelf());
+            } else {
+                leaving->removeFromParent();
+                EXPECT_EQ(handle.get(), nullptr);
+            }
+            // Later in the same frame: removed, not yet destroyed, and out of reach.
+            scene().run(call([&] {
+                note(handle.get() ? "reachable" : "out of reach")();
+                note(Handle<Node>(node).get() ? "a new handle reaches it" : "so is a new handle")();
+            }));
+            step();
+            EXPECT_THAT(diary, ElementsAre("out of reach", "so is a new handle", "destroyed"));
+            EXPECT_EQ(handle.get(), nullptr);
+        }
+    }
+}
+
+// The engine has no way to move a node to another parent.
+TEST_F(Nodes, AHandleHoldsWhateverHappensToItsNodeShortOfRemoval) {
+    Sprite* parent = add("red", {});
+    Sprite* sprite = add("green", {}, 0, parent);
+    const Handle<Sprite> handle = sprite;
+    sprite->run(forever(moveTo(0.1, {50, 50}), moveTo(0.1, {0, 0})));
+    step(3);
+    sprite->stopAllActions();
+    sprite->setZ(3);
+    sprite->hide();
+    parent->hide();
+    add("red", {}, 0, parent)->removeFromParent();
+    step();
+    EXPECT_EQ(handle.get(), sprite);
+    EXPECT_EQ(Handle<Sprite>().get(), nullptr);
+}
+
+TEST_F(Nodes, AHandleReadsAsNullOnceItsSceneHasGone) {
+    const Handle<Node> handle = scene().addChild(std::make_unique<Mortal>(note("destroyed")));
+    hub.replaceScene(std::make_unique<Scene>());
+    EXPECT_NE(handle.get(), nullptr) << "the scene runs until the next frame";
+    step();
+    EXPECT_THAT(diary, ElementsAre("destroyed"));
+    EXPECT_EQ(handle.get(), nullptr);
 }
 
 TEST_F(Nodes, TheLastSceneAskedForRunsFromTheNextFrameAndTheOthersAreReleased) {

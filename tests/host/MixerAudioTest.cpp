@@ -3,10 +3,13 @@
 #include "engine/sdl/MixerAudio.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "tests/Playing.h"
@@ -19,6 +22,9 @@ using Samples = std::vector<std::int16_t>;
 
 constexpr std::uint32_t kRate = 44100;
 constexpr std::uint32_t kBytesASecond = kRate * 4;
+/// The driver writes many times faster than the sound plays: ten seconds of it, the longest that a
+/// test listens to, come in well under one. A mixer that takes this long is stuck.
+constexpr auto kPatience = std::chrono::seconds(30);
 
 /// Writes a WAV file whose samples all have one value, so that a mix tells what is in it.
 void writeLevel(const fs::path& file, std::int16_t level, std::uint32_t frames) {
@@ -53,13 +59,20 @@ protected:
         audio.emplace(folder.path());
     }
 
-    /// So many seconds of what comes out from now on.
+    /// So many seconds of what comes out from now on. Throws, failing the test, if the mixer stops.
     Samples listen(double seconds) const {
         // What is mixed already, but not yet in the file, is less than this.
         const std::uintmax_t start = fs::file_size(tape) / 4 * 4 + 32768;
         Samples samples(std::size_t(seconds * kRate) * 2);
         const std::size_t bytes = samples.size() * sizeof samples[0];
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (fs::file_size(tape) < start + bytes) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw std::runtime_error("the mixer is stuck: it has not played " +
+                                         std::to_string(std::lround(seconds * 1000)) +
+                                         " ms of sound in " + std::to_string(kPatience.count()) +
+                                         " s");
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::ifstream(tape, std::ios::binary)
