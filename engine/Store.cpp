@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "engine/Log.h"
 
@@ -22,8 +24,14 @@ std::optional<int> toInteger(std::string_view text) {
     return number;
 }
 
+/// Windows line endings read as plain ones; any other carriage return is damage.
 std::optional<Values> parse(const fs::path& file) {
-    std::ifstream in(file);
+    std::ifstream whole(file);
+    std::string text(std::istreambuf_iterator<char>(whole), {});
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", end)) {
+        text.erase(end, 1);
+    }
+    std::istringstream in(text);
     Values values;
     for (std::string line; std::getline(in, line);) {
         if (line == kLastLine && in.peek() == EOF) return values;

@@ -30,12 +30,28 @@ TEST_F(Stores, AChangeIsOnDiskWhenItsSetterReturns) {
     EXPECT_THAT(recorder.warnings, IsEmpty());
 }
 
+TEST_F(Stores, AFileWithWindowsLineEndingsIsTheSameFile) {
+    store().setInteger("Kitchen", 1);
+    store().setBool("SoundOn", true);
+    const std::string whole = contentsOf(file);
+    std::string windows;
+    for (const char c : whole) (c == '\n' ? windows += "\r" : windows) += c;
+
+    std::ofstream(file) << windows;
+    EXPECT_EQ(reopened().getInteger("Kitchen"), 1);
+    EXPECT_TRUE(reopened().getBool("SoundOn"));
+    EXPECT_EQ(contentsOf(file), windows);
+    EXPECT_THAT(recorder.warnings, IsEmpty());
+}
+
 TEST_F(Stores, EveryDamagedFileIsKeptAsideWithOneWarning) {
     store().setInteger("Kitchen", 1);
     store().setInteger("StudyRoom", 1);
     const std::string whole = contentsOf(file);
+    // A carriage return that ends no line.
     Names damaged{"Kitchen=one\nend\n", "Kitchen=99999999999\nend\n", whole + whole,
-                  std::string(100, '\0')};
+                  std::string(100, '\0'), "Kitchen=1\r\r\nend\r\n", "Kitchen=1\rend\n",
+                  "Kitchen=1\nend\r", "Kitchen=1\r\nend\n\r"};
     for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
         damaged.push_back(whole.substr(0, length));
     }
