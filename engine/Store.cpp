@@ -109,9 +109,16 @@ void Store::set(const std::string& key, const std::string& value) {
 }
 
 void Store::flush() {
-    if (!unsaved_ || !mayWrite_) return;
-    unsaved_ = !platform_.files.replace(file_, print(values_));
-    if (unsaved_) warn("cannot write " + file_.string() + "; progress will not be kept");
+    if (!unsaved_) return;
+    unsaved_ = !mayWrite_ || !platform_.files.replace(file_, print(values_));
+    if (!unsaved_) return;
+    // A store that could not set a damaged file aside has already said that it keeps nothing.
+    if (mayWrite_) warn("cannot write " + file_.string() + "; progress will not be kept");
+    // The values stay here, so the player sees no change before the next start; then they are lost.
+    if (!toldPlayer_) {
+        platform_.console.message("Progress could not be saved in " + file_.string(), "");
+        toldPlayer_ = true;
+    }
 }
 
 }  // namespace engine

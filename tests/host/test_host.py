@@ -64,9 +64,10 @@ class Window(DesktopTest):
         self.assertEqual(game.outcome(), (0, []))
         self.assertTrue((self.home / "elsewhere/tansyvale/progress.txt").exists())
 
-    def test_plays_on_after_one_warning_when_it_cannot_keep_progress(self):
+    def test_plays_on_after_one_warning_and_one_message_when_it_cannot_keep_progress(self):
         (self.home / "file").touch()
         game = self.play("--data", self.home / "file/data")
+        wait_until(self.message_boxes, "the message box")
         game.terminate()
         status, lines = game.outcome()
         self.assertEqual((status, len(lines)), (0, 1), lines)
