@@ -11,6 +11,8 @@ public final class AppActivity {
     private static final int EXIT_BAD_OPTION = 2;
 
     private static Options options;
+    /** Set when the game's next message would call a picture saved that the user cannot find. */
+    private static boolean nextMessageUntrue;
 
     private AppActivity() {}
 
@@ -54,13 +56,18 @@ public final class AppActivity {
     // The engine's message box.
 
     static void showMessage(String text, String title) {
+        if (nextMessageUntrue) {
+            nextMessageUntrue = false;
+            return;
+        }
         MessageBox.show(text, title);
     }
 
     // What the game calls through InterfaceJNI.
 
+    /** As soon as this returns, the game says that the photo is saved: a failed copy says not. */
     public static void TakeCamera() {
-        savedPicture().keepDatedCopy();
+        nextMessageUntrue = !savedPicture().keepDatedCopy();
     }
 
     public static void PostOnEmail() {

@@ -107,10 +107,10 @@ class Pictures(DesktopTest):
         self.picture = self.data / "screenshot.png"
         self.data.mkdir(parents=True)
 
-    def start_activity(self):
+    def start_activity(self, *options):
         self.activity = self.start(
             os.environ["JAVA"], "-cp", BUILT / "caller/classes", os.environ["PACKAGE"] + ".Caller",
-            environment={"LC_ALL": "C.UTF-8"}, stdin=subprocess.PIPE, text=True)
+            *options, environment={"LC_ALL": "C.UTF-8"}, stdin=subprocess.PIPE, text=True)
 
     def call(self, method):
         def returns():
@@ -122,6 +122,11 @@ class Pictures(DesktopTest):
 
     def warnings(self):
         return [line for line in self.activity.lines() if not line.endswith(" returned")]
+
+    def messages(self):
+        """What the message boxes said, in order. Needs --verbose."""
+        return [line.removeprefix("Message: ") for line in self.activity.lines()
+                if line.startswith("Message: ")]
 
     def test_every_save_leaves_a_dated_copy_in_the_users_pictures_folder(self):
         self.start_activity()
@@ -139,13 +144,26 @@ class Pictures(DesktopTest):
         self.assertEqual([copy.read_text() for copy in self.home.glob("Bilder/*")], ["third"])
         self.assertEqual(self.warnings(), [])
 
-    def test_a_copy_that_cannot_be_written_gives_one_warning(self):
+    def test_a_copy_that_cannot_be_written_is_told_in_place_of_the_games_success(self):
         self.picture.touch()
-        (self.home / "Pictures").touch()
-        self.start_activity()
-        self.call("TakeCamera")
-        [warning] = self.warnings()
-        self.assertIn(f"cannot write {self.home}/Pictures/Tansyvale", warning)
+        pictures = self.home / "Pictures"
+        pictures.touch()
+        self.start_activity("--verbose")
+
+        def save():
+            self.call("TakeCamera")
+            self.call("showMessage Photo saved SuccessFull")  # The game's word, right after.
+
+        save()
+        self.assertEqual(self.messages(), [
+            f"The photo could not be put in {pictures}. It is kept only in the game's own folder,"
+            " where the next photo will replace it."])
+        [warning] = [line for line in self.warnings() if "cannot write" in line]
+        self.assertIn(f"cannot write {pictures}/Tansyvale", warning)
+
+        pictures.unlink()
+        save()
+        self.assertEqual(self.messages()[1:], ["Photo saved SuccessFull"])
 
     def test_posting_hands_the_picture_over_as_one_argument(self):
         self.picture.touch()
