@@ -3,9 +3,13 @@
 #include <jni.h>
 #include <syslog.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameApplication.h"
@@ -59,6 +63,24 @@ private:
     bool verbose_;
 };
 
+/// Some of the title screen's pictures. A folder with none of them would show a black window, and
+/// is not the game's; a single missing or damaged file has its own warning, and the game plays on.
+constexpr std::array kTitleScreen{"BG_Splash_1_1-ipad.jpg", "BG_House_1_1-ipad.png",
+                                  "House_1_1-ipad.png", "Text_Title_1_1-ipad.png",
+                                  "BT_Play_1_2-ipad.png"};
+
+/// Throws std::runtime_error, with one line for the user, when the assets are not there.
+void checkAssets(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const auto isThere = [&](const char* file) {
+        return std::filesystem::is_regular_file(folder / file, ignored);
+    };
+    if (std::ranges::none_of(kTitleScreen, isThere)) {
+        throw std::runtime_error("no game pictures and sounds in " + folder.string() +
+                                 " (build them with ./play)");
+    }
+}
+
 std::string stringOf(JNIEnv& java, jbyteArray bytes) {
     const jsize length = java.GetArrayLength(bytes);
     std::string text(std::size_t(length), '\0');
@@ -86,6 +108,7 @@ jboolean play(JNIEnv* java, jobject activity, jint width, jint height, jboolean 
     HostConsole console(*java, verbose);
     try {
         const std::string assets = stringOf(*java, assetDirectory);
+        checkAssets(assets);
         SdlDisplay display({float(width), float(height)},
                            fullscreen ? SdlDisplay::Mode::fullscreen : SdlDisplay::Mode::window);
         engine::sdl::MixerAudio audio(assets);

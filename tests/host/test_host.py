@@ -37,10 +37,12 @@ class Window(DesktopTest):
         super().setUp()
         self.start_display("1280x1024")
         self.start_window_manager()
+        self.launcher = LAUNCHER
 
     def play(self, *options, **environment):
         # A test run in the background would pass on that SIGINT is ignored.
-        game = self.start("env", "--default-signal", LAUNCHER, *options, environment=environment)
+        game = self.start("env", "--default-signal", self.launcher, *options,
+                          environment=environment)
         self.window = self.game_window()
         self.wait_for_picture()
         return game
@@ -72,6 +74,41 @@ class Window(DesktopTest):
         status, lines = game.outcome()
         self.assertEqual((status, len(lines)), (0, 1), lines)
         self.assertIn(str(self.home / "file/data/progress.txt"), lines[0])
+
+    def look_for_assets_in(self, folder):
+        """From now on, plays with a launcher that looks there. Returns where the real ones are."""
+        script = Path(LAUNCHER).read_text()
+        option = re.compile(r'-Dtansyvale\.assets="([^"]*)"')
+        self.launcher = self.scratch / "tansyvale"
+        self.launcher.write_text(option.sub(lambda _: f'-Dtansyvale.assets="{folder}"', script))
+        self.launcher.chmod(0o755)
+        return Path(option.search(script)[1])
+
+    def test_says_in_one_line_where_its_pictures_are_missing_and_opens_no_window(self):
+        assets = self.scratch / "game files"
+        self.look_for_assets_in(assets)
+        for folder in ("missing", "empty", "without the title screen's pictures"):
+            with self.subTest(folder):
+                if folder == "empty":
+                    assets.mkdir()
+                elif folder != "missing":
+                    for name in ("Backgrund Sound.mp3", "Kitchen.png", "README"):
+                        (assets / name).touch()
+                # A window would keep it running.
+                self.assertEqual(self.start(self.launcher).outcome(), (1, [
+                    f"tansyvale: no game pictures and sounds in {assets} (build them with ./play)"]))
+
+    def test_plays_on_after_one_warning_when_one_picture_is_missing(self):
+        assets = self.scratch / "game files"
+        real = self.look_for_assets_in(assets)
+        assets.mkdir()
+        for file in real.iterdir():
+            if file.name != "Text_Title_1_1-ipad.png":
+                (assets / file.name).symlink_to(file)
+        game = self.play()
+        game.terminate()
+        self.assertEqual(game.outcome(), (0, [
+            f"tansyvale: cannot read the picture {assets}/Text_Title_1_1-ipad.png"]))
 
     def test_rests_while_minimised_and_takes_clicks_again_when_restored(self):
         game = self.play("--size", "800x600", "--verbose")
