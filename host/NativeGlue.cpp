@@ -46,19 +46,25 @@ public:
         std::fprintf(stderr, "tansyvale: %s\n", line.c_str());
     }
 
+    /// As bytes: a text may name a file, which a JNI string cannot spell.
     void message(const std::string& text, const std::string& title) override {
         // The frame loop never returns to Java, so the references need a frame of their own.
         java_.PushLocalFrame(3);
         jclass activity = java_.FindClass(AppActivityClassName);
-        jmethodID show = java_.GetStaticMethodID(activity, "showMessage",
-                                                 "(Ljava/lang/String;Ljava/lang/String;)V");
-        java_.CallStaticVoidMethod(activity, show, java_.NewStringUTF(text.c_str()),
-                                   java_.NewStringUTF(title.c_str()));
+        jmethodID show = java_.GetStaticMethodID(activity, "showMessage", "([B[B)V");
+        java_.CallStaticVoidMethod(activity, show, bytesOf(text), bytesOf(title));
         if (java_.ExceptionCheck()) java_.ExceptionDescribe();  // That clears it too.
         java_.PopLocalFrame(nullptr);
     }
 
 private:
+    jbyteArray bytesOf(const std::string& text) {
+        const auto length = jsize(text.size());
+        jbyteArray bytes = java_.NewByteArray(length);
+        java_.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+        return bytes;
+    }
+
     JNIEnv& java_;
     bool verbose_;
 };

@@ -68,12 +68,16 @@ class Window(DesktopTest):
 
     def test_plays_on_after_one_warning_and_one_message_when_it_cannot_keep_progress(self):
         (self.home / "file").touch()
-        game = self.play("--data", self.home / "file/data")
+        game = self.play("--data", self.home / "file/data", "--verbose")
         wait_until(self.message_boxes, "the message box")
         game.terminate()
         status, lines = game.outcome()
-        self.assertEqual((status, len(lines)), (0, 1), lines)
-        self.assertIn(str(self.home / "file/data/progress.txt"), lines[0])
+        file = self.home / "file/data/progress.txt"
+        self.assertEqual(status, 0)
+        [warning] = [line for line in lines if line.startswith("tansyvale: ")]
+        self.assertIn(str(file), warning)
+        self.assertEqual([line for line in lines if line.startswith("Message: ")],
+                         [f"Message: Progress could not be saved in {file}"])
 
     def look_for_assets_in(self, folder):
         """From now on, plays with a launcher that looks there. Returns where the real ones are."""
@@ -87,6 +91,7 @@ class Window(DesktopTest):
     def test_says_in_one_line_where_its_pictures_are_missing_and_opens_no_window(self):
         assets = self.scratch / "game files"
         self.look_for_assets_in(assets)
+        line = f"tansyvale: no game pictures and sounds in {assets} (build them with ./play)"
         for folder in ("missing", "empty", "without the title screen's pictures"):
             with self.subTest(folder):
                 if folder == "empty":
@@ -95,8 +100,7 @@ class Window(DesktopTest):
                     for name in ("Backgrund Sound.mp3", "Kitchen.png", "README"):
                         (assets / name).touch()
                 # A window would keep it running.
-                self.assertEqual(self.start(self.launcher).outcome(), (1, [
-                    f"tansyvale: no game pictures and sounds in {assets} (build them with ./play)"]))
+                self.assertEqual(self.start(self.launcher).outcome(), (1, [line]))
 
     def test_plays_on_after_one_warning_when_one_picture_is_missing(self):
         assets = self.scratch / "game files"
