@@ -31,6 +31,7 @@ std::optional<Values> parse(const fs::path& file) {
     for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", end)) {
         text.erase(end, 1);
     }
+    if (text.find('\r') != std::string::npos) return std::nullopt;
     std::istringstream in(text);
     Values values;
     for (std::string line; std::getline(in, line);) {

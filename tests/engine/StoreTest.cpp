@@ -84,10 +84,13 @@ TEST_F(Stores, EveryDamagedFileIsKeptAsideWithOneWarning) {
     store().setInteger("Kitchen", 1);
     store().setInteger("StudyRoom", 1);
     const std::string whole = contentsOf(file);
-    // A carriage return that ends no line.
-    Names damaged{"Kitchen=one\nend\n",   "Kitchen=99999999999\nend\n", whole + whole,
-                  std::string(100, '\0'), "Kitchen=1\r\r\nend\r\n",     "Kitchen=1\rend\n",
-                  "Kitchen=1\nend\r",     "Kitchen=1\r\nend\n\r"};
+    Names damaged{"Kitchen=one\nend\n", "Kitchen=99999999999\nend\n", whole + whole,
+                  std::string(100, '\0')};
+    // Carriage returns that end no line.
+    for (const char* stray : {"Kitchen=1\r\r\nend\r\n", "Kitchen=1\rend\n", "Kitchen=1\nend\r",
+                              "Kitchen=1\r\nend\n\r", "Kitc\rhen=1\nend\n"}) {
+        damaged.emplace_back(stray);
+    }
     for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
         damaged.push_back(whole.substr(0, length));
     }
