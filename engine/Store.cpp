@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "engine/Log.h"
 
@@ -22,8 +24,15 @@ std::optional<int> toInteger(std::string_view text) {
     return number;
 }
 
+/// Windows line endings read as plain ones; any other carriage return is damage.
 std::optional<Values> parse(const fs::path& file) {
-    std::ifstream in(file);
+    std::ifstream whole(file);
+    std::string text(std::istreambuf_iterator<char>(whole), {});
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", end)) {
+        text.erase(end, 1);
+    }
+    if (text.find('\r') != std::string::npos) return std::nullopt;
+    std::istringstream in(text);
     Values values;
     for (std::string line; std::getline(in, line);) {
         if (line == kLastLine && in.peek() == EOF) return values;
@@ -101,9 +110,16 @@ void Store::set(const std::string& key, const std::string& value) {
 }
 
 void Store::flush() {
-    if (!unsaved_ || !mayWrite_) return;
-    unsaved_ = !platform_.files.replace(file_, print(values_));
-    if (unsaved_) warn("cannot write " + file_.string() + "; progress will not be kept");
+    if (!unsaved_) return;
+    unsaved_ = !mayWrite_ || !platform_.files.replace(file_, print(values_));
+    if (!unsaved_) return;
+    // A store that could not set a damaged file aside has already said that it keeps nothing.
+    if (mayWrite_) warn("cannot write " + file_.string() + "; progress will not be kept");
+    // The values stay here, so the player sees no change before the next start; then they are lost.
+    if (!toldPlayer_) {
+        platform_.console.message("Progress could not be saved in " + file_.string(), "");
+        toldPlayer_ = true;
+    }
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 /// Integers and booleans that outlive the process. A change is on disk when its setter returns.
+/// The first change that cannot be written opens a message box; the values are kept in memory.
 class Store {
 public:
     /// Reads the store of the writable directory. A damaged one is set aside, with a warning.
@@ -32,6 +33,7 @@ private:
     std::map<std::string, std::string> values_;
     bool unsaved_ = false;
     bool mayWrite_ = true;
+    bool toldPlayer_ = false;
 };
 
 }  // namespace engine

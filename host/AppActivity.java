@@ -10,7 +10,12 @@ public final class AppActivity {
     private static final int EXIT_CANNOT_PLAY = 1;
     private static final int EXIT_BAD_OPTION = 2;
 
+    /** How the operating system spells a file name, which a JNI string cannot. */
+    private static final Charset NATIVE = Charset.forName(System.getProperty("native.encoding"));
+
     private static Options options;
+    /** Set when the game's next message would call a picture saved that the user cannot find. */
+    private static boolean nextMessageUntrue;
 
     private AppActivity() {}
 
@@ -42,9 +47,8 @@ public final class AppActivity {
     private native boolean play(int width, int height, boolean fullscreen, boolean verbose,
             byte[] assetDirectory, byte[] dataDirectory);
 
-    /** A file name as the operating system spells it, which a JNI string does not. */
     private static byte[] nativeBytes(String path) {
-        return path.getBytes(Charset.forName(System.getProperty("native.encoding")));
+        return path.getBytes(NATIVE);
     }
 
     private static SavedPicture savedPicture() {
@@ -53,14 +57,23 @@ public final class AppActivity {
 
     // The engine's message box.
 
+    static void showMessage(byte[] text, byte[] title) {
+        showMessage(new String(text, NATIVE), new String(title, NATIVE));
+    }
+
     static void showMessage(String text, String title) {
+        if (nextMessageUntrue) {
+            nextMessageUntrue = false;
+            return;
+        }
         MessageBox.show(text, title);
     }
 
     // What the game calls through InterfaceJNI.
 
+    /** As soon as this returns, the game says that the photo is saved: a failed copy says not. */
     public static void TakeCamera() {
-        savedPicture().keepDatedCopy();
+        nextMessageUntrue = !savedPicture().keepDatedCopy();
     }
 
     public static void PostOnEmail() {

@@ -3,9 +3,13 @@
 #include <jni.h>
 #include <syslog.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameApplication.h"
@@ -42,22 +46,46 @@ public:
         std::fprintf(stderr, "tansyvale: %s\n", line.c_str());
     }
 
+    /// As bytes: a text may name a file, which a JNI string cannot spell.
     void message(const std::string& text, const std::string& title) override {
         // The frame loop never returns to Java, so the references need a frame of their own.
         java_.PushLocalFrame(3);
         jclass activity = java_.FindClass(AppActivityClassName);
-        jmethodID show = java_.GetStaticMethodID(activity, "showMessage",
-                                                 "(Ljava/lang/String;Ljava/lang/String;)V");
-        java_.CallStaticVoidMethod(activity, show, java_.NewStringUTF(text.c_str()),
-                                   java_.NewStringUTF(title.c_str()));
+        jmethodID show = java_.GetStaticMethodID(activity, "showMessage", "([B[B)V");
+        java_.CallStaticVoidMethod(activity, show, bytesOf(text), bytesOf(title));
         if (java_.ExceptionCheck()) java_.ExceptionDescribe();  // That clears it too.
         java_.PopLocalFrame(nullptr);
     }
 
 private:
+    jbyteArray bytesOf(const std::string& text) {
+        const auto length = jsize(text.size());
+        jbyteArray bytes = java_.NewByteArray(length);
+        java_.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+        return bytes;
+    }
+
     JNIEnv& java_;
     bool verbose_;
 };
+
+/// Some of the title screen's pictures. A folder with none of them would show a black window, and
+/// is not the game's; a single missing or damaged file has its own warning, and the game plays on.
+constexpr std::array kTitleScreen{"BG_Splash_1_1-ipad.jpg", "BG_House_1_1-ipad.png",
+                                  "House_1_1-ipad.png", "Text_Title_1_1-ipad.png",
+                                  "BT_Play_1_2-ipad.png"};
+
+/// Throws std::runtime_error, with one line for the user, when the assets are not there.
+void checkAssets(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const auto isThere = [&](const char* file) {
+        return std::filesystem::is_regular_file(folder / file, ignored);
+    };
+    if (std::ranges::none_of(kTitleScreen, isThere)) {
+        throw std::runtime_error("no game pictures and sounds in " + folder.string() +
+                                 " (build them with ./play)");
+    }
+}
 
 std::string stringOf(JNIEnv& java, jbyteArray bytes) {
     const jsize length = java.GetArrayLength(bytes);
@@ -86,6 +114,7 @@ jboolean play(JNIEnv* java, jobject activity, jint width, jint height, jboolean 
     HostConsole console(*java, verbose);
     try {
         const std::string assets = stringOf(*java, assetDirectory);
+        checkAssets(assets);
         SdlDisplay display({float(width), float(height)},
                            fullscreen ? SdlDisplay::Mode::fullscreen : SdlDisplay::Mode::window);
         engine::sdl::MixerAudio audio(assets);

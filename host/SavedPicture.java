@@ -19,10 +19,13 @@ final class SavedPicture {
         file = dataDirectory.resolve("screenshot.png");
     }
 
-    /** Copies it to the Pictures folder, where the next save does not overwrite it. */
-    void keepDatedCopy() {
+    /**
+     * Copies it to the Pictures folder, where the next save does not overwrite it. False, after a
+     * message that tells the user, if it cannot.
+     */
+    boolean keepDatedCopy() {
         // If the game could not write it, the game has said so.
-        if (!Files.isRegularFile(file)) return;
+        if (!Files.isRegularFile(file)) return true;
 
         Path folder = UserFolders.pictures();
         Path copy = unusedName(folder, "Tansyvale " + DATE.format(LocalDateTime.now()));
@@ -32,8 +35,12 @@ final class SavedPicture {
             Path draft = folder.resolve("." + copy.getFileName() + ".new");
             Files.move(Files.copy(file, draft), copy);
             Log.debug("TakeCamera: " + copy);
+            return true;
         } catch (IOException failure) {
             Log.warn("cannot write " + copy);
+            MessageBox.show("The photo could not be put in " + folder + ". It is kept only in"
+                    + " the game's own folder, where the next photo will replace it.");
+            return false;
         }
     }
 

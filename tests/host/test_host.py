@@ -37,10 +37,12 @@ class Window(DesktopTest):
         super().setUp()
         self.start_display("1280x1024")
         self.start_window_manager()
+        self.launcher = LAUNCHER
 
     def play(self, *options, **environment):
         # A test run in the background would pass on that SIGINT is ignored.
-        game = self.start("env", "--default-signal", LAUNCHER, *options, environment=environment)
+        game = self.start("env", "--default-signal", self.launcher, *options,
+                          environment=environment)
         self.window = self.game_window()
         self.wait_for_picture()
         return game
@@ -64,13 +66,53 @@ class Window(DesktopTest):
         self.assertEqual(game.outcome(), (0, []))
         self.assertTrue((self.home / "elsewhere/tansyvale/progress.txt").exists())
 
-    def test_plays_on_after_one_warning_when_it_cannot_keep_progress(self):
+    def test_plays_on_after_one_warning_and_one_message_when_it_cannot_keep_progress(self):
         (self.home / "file").touch()
-        game = self.play("--data", self.home / "file/data")
+        game = self.play("--data", self.home / "file/data", "--verbose")
+        wait_until(self.message_boxes, "the message box")
         game.terminate()
         status, lines = game.outcome()
-        self.assertEqual((status, len(lines)), (0, 1), lines)
-        self.assertIn(str(self.home / "file/data/progress.txt"), lines[0])
+        file = self.home / "file/data/progress.txt"
+        self.assertEqual(status, 0)
+        [warning] = [line for line in lines if line.startswith("tansyvale: ")]
+        self.assertIn(str(file), warning)
+        self.assertEqual([line for line in lines if line.startswith("Message: ")],
+                         [f"Message: Progress could not be saved in {file}"])
+
+    def look_for_assets_in(self, folder):
+        """From now on, plays with a launcher that looks there. Returns where the real ones are."""
+        script = Path(LAUNCHER).read_text()
+        option = re.compile(r'-Dtansyvale\.assets="([^"]*)"')
+        self.launcher = self.scratch / "tansyvale"
+        self.launcher.write_text(option.sub(lambda _: f'-Dtansyvale.assets="{folder}"', script))
+        self.launcher.chmod(0o755)
+        return Path(option.search(script)[1])
+
+    def test_says_in_one_line_where_its_pictures_are_missing_and_opens_no_window(self):
+        assets = self.scratch / "game files"
+        self.look_for_assets_in(assets)
+        line = f"tansyvale: no game pictures and sounds in {assets} (build them with ./play)"
+        for folder in ("missing", "empty", "without the title screen's pictures"):
+            with self.subTest(folder):
+                if folder == "empty":
+                    assets.mkdir()
+                elif folder != "missing":
+                    for name in ("Backgrund Sound.mp3", "Kitchen.png", "README"):
+                        (assets / name).touch()
+                # A window would keep it running.
+                self.assertEqual(self.start(self.launcher).outcome(), (1, [line]))
+
+    def test_plays_on_after_one_warning_when_one_picture_is_missing(self):
+        assets = self.scratch / "game files"
+        real = self.look_for_assets_in(assets)
+        assets.mkdir()
+        for file in real.iterdir():
+            if file.name != "Text_Title_1_1-ipad.png":
+                (assets / file.name).symlink_to(file)
+        game = self.play()
+        game.terminate()
+        self.assertEqual(game.outcome(), (0, [
+            f"tansyvale: cannot read the picture {assets}/Text_Title_1_1-ipad.png"]))
 
     def test_rests_while_minimised_and_takes_clicks_again_when_restored(self):
         game = self.play("--size", "800x600", "--verbose")
@@ -106,10 +148,10 @@ class Pictures(DesktopTest):
         self.picture = self.data / "screenshot.png"
         self.data.mkdir(parents=True)
 
-    def start_activity(self):
+    def start_activity(self, *options):
         self.activity = self.start(
             os.environ["JAVA"], "-cp", BUILT / "caller/classes", os.environ["PACKAGE"] + ".Caller",
-            environment={"LC_ALL": "C.UTF-8"}, stdin=subprocess.PIPE, text=True)
+            *options, environment={"LC_ALL": "C.UTF-8"}, stdin=subprocess.PIPE, text=True)
 
     def call(self, method):
         def returns():
@@ -121,6 +163,11 @@ class Pictures(DesktopTest):
 
     def warnings(self):
         return [line for line in self.activity.lines() if not line.endswith(" returned")]
+
+    def messages(self):
+        """What the message boxes said, in order. Needs --verbose."""
+        return [line.removeprefix("Message: ") for line in self.activity.lines()
+                if line.startswith("Message: ")]
 
     def test_every_save_leaves_a_dated_copy_in_the_users_pictures_folder(self):
         self.start_activity()
@@ -138,13 +185,26 @@ class Pictures(DesktopTest):
         self.assertEqual([copy.read_text() for copy in self.home.glob("Bilder/*")], ["third"])
         self.assertEqual(self.warnings(), [])
 
-    def test_a_copy_that_cannot_be_written_gives_one_warning(self):
+    def test_a_copy_that_cannot_be_written_is_told_in_place_of_the_games_success(self):
         self.picture.touch()
-        (self.home / "Pictures").touch()
-        self.start_activity()
-        self.call("TakeCamera")
-        [warning] = self.warnings()
-        self.assertIn(f"cannot write {self.home}/Pictures/Tansyvale", warning)
+        pictures = self.home / "Pictures"
+        pictures.touch()
+        self.start_activity("--verbose")
+
+        def save():
+            self.call("TakeCamera")
+            self.call("showMessage Photo saved SuccessFull")  # The game's word, right after.
+
+        save()
+        self.assertEqual(self.messages(), [
+            f"The photo could not be put in {pictures}. It is kept only in the game's own folder,"
+            " where the next photo will replace it."])
+        [warning] = [line for line in self.warnings() if "cannot write" in line]
+        self.assertIn(f"cannot write {pictures}/Tansyvale", warning)
+
+        pictures.unlink()
+        save()
+        self.assertEqual(self.messages()[1:], ["Photo saved SuccessFull"])
 
     def test_posting_hands_the_picture_over_as_one_argument(self):
         self.picture.touch()

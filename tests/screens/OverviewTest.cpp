@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/screens/Screens.h"
 
 namespace tansyvale::tools {
@@ -137,6 +139,35 @@ TEST(Overview, OnlyARoomWhoseKeyIsOneLooksFinishedAndIsTicked) {
         ASSERT_EQ(player.all(kTick).size(), 1);
         EXPECT_NEAR(player.aim(kTick).y, player.aim(done.label).y, 10);
     }
+}
+
+TEST(Overview, ARoomFinishedWhereNothingCanBeSavedStaysFinishedForTheVisit) {
+    const TemporaryDirectory folder;
+    const std::filesystem::path notAFolder = folder.path() / "data";
+    std::ofstream(notAFolder) << "a file where the game keeps its progress";
+    Player player(blind(), notAFolder);
+    const std::string file = (notAFolder / "progress.txt").string();
+    EXPECT_THAT(player.noticed("message"), ElementsAre("Progress could not be saved in " + file));
+
+    player.forget();
+    enter(player, kitchenGuide());
+    finishRoom(player, kitchenGuide());
+    player.tapOn(kBackButton);
+    const auto expectOnlyTheKitchenFinished = [&] {
+        player.waitFor(kClose);
+        for (const Miniature& room : kRooms) expectLook(player, room, room.key == "Kitchen");
+        ASSERT_EQ(player.all(kTick).size(), 1);
+        EXPECT_NEAR(player.aim(kTick).y, player.aim("kitchan.png").y, 10);
+    };
+    expectOnlyTheKitchenFinished();
+    closePopup(player);
+    player.tapOn(kHomeButton);
+    pressPlay(player);
+    expectOnlyTheKitchenFinished();
+
+    EXPECT_THAT(player.noticed("message"), IsEmpty());
+    EXPECT_THAT(player.recorder().warnings, ElementsAre(testing::HasSubstr(file)));
+    EXPECT_EQ(player.stored("Kitchen"), 0);
 }
 
 TEST(Overview, ResetClearsTheHouseForGoodAndLeavesThePopupOpen) {
