@@ -30,7 +30,7 @@ void Director::createView(const std::string& title) {
 }
 
 void Director::stopAnimation() {
-    touches_.endAll();
+    touches_.cancelAll();
     animating_ = false;
 }
 

@@ -45,7 +45,7 @@ public:
     /// Replaces the running scene at the next frame. The last request wins.
     void replaceScene(std::unique_ptr<Scene> scene) { nextScene_ = std::move(scene); }
 
-    /// Lifts all fingers and stops time.
+    /// Lets every finger go (TouchRouter::cancelAll) and stops time.
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return animating_; }

@@ -52,23 +52,11 @@ void TouchRouter::moved(int finger, Vec2 point) {
 }
 
 void TouchRouter::ended(int finger, Vec2 point) {
-    auto lifted = fingers_.extract(finger);
-    if (!lifted) return;
-    deliverMove(finger, lifted.mapped());
-    point = inWindow(point);
-
-    if (!lifted.mapped().onMenu) {
-        tellListeners(&TouchListener::ended, point);
-    } else if (MenuItem* item = itemHeldBy(finger)) {
-        const bool fires = item->answersAt(point);
-        item->heldBy_.reset();
-        item->setSelected(false);
-        if (fires) item->callback_();
-    }
+    lift(finger, inWindow(point), true);
 }
 
-void TouchRouter::endAll() {
-    while (!fingers_.empty()) ended(fingers_.begin()->first, fingers_.begin()->second.point);
+void TouchRouter::cancelAll() {
+    while (!fingers_.empty()) lift(fingers_.begin()->first, fingers_.begin()->second.point, false);
 }
 
 void TouchRouter::deliverMoves() {
@@ -81,6 +69,22 @@ void TouchRouter::deliverMove(int id, Finger& finger) {
         tellListeners(&TouchListener::moved, finger.point);
     } else if (MenuItem* item = itemHeldBy(id)) {
         item->setSelected(item->answersAt(finger.point));
+    }
+}
+
+void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
+    auto lifted = fingers_.extract(finger);
+    if (!lifted) return;
+    deliverMove(finger, lifted.mapped());
+
+    if (!lifted.mapped().onMenu) {
+        // A cancelled touch ends too: a room puts its tool down, and its sound stops.
+        tellListeners(&TouchListener::ended, point);
+    } else if (MenuItem* item = itemHeldBy(finger)) {
+        const bool fires = mayFire && item->answersAt(point);
+        item->heldBy_.reset();
+        item->setSelected(false);
+        if (fires) item->callback_();
     }
 }
 

@@ -18,8 +18,10 @@ public:
     void moved(int finger, Vec2 point);
     /// Also for a touch that is cancelled.
     void ended(int finger, Vec2 point);
-    /// Lifts every finger where it is, as when the window loses focus.
-    void endAll();
+    /// Lets every finger go, as when the game goes to the background or the window loses focus. A
+    /// button that one holds goes back to rest without firing; the listeners hear the others end
+    /// where they are. The fingers' later ends do nothing.
+    void cancelAll();
     /// Delivers the moves that were held back. The director calls it once a frame.
     void deliverMoves();
 
@@ -30,6 +32,8 @@ private:
         bool hasMoved = false;
     };
 
+    /// Lifts a finger; one that was cancelled fires no button.
+    void lift(int finger, Vec2 point, bool mayFire);
     static void deliverMove(int id, Finger& finger);
     static MenuItem* itemHeldBy(int finger);
     static void tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point);

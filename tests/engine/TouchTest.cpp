@@ -119,14 +119,21 @@ TEST_F(Touch, YieldsOneMoveAFrameForEachFingerClampedToTheWindow) {
     EXPECT_THAT(diary, ElementsAre("layer moved 16,5", "layer moved 0,100"));
 }
 
-TEST_F(Touch, EndsWhenTheGameGoesToTheBackground) {
+TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     listen("layer");
+    item->setPictures("red", "green");
     touches.began(0, {1, 1});
+    touches.began(1, {100, 50});
     hub.stopAnimation();
+    EXPECT_EQ(item->picture(), "red");
     tap({2, 2});
     hub.startAnimation();
     touches.ended(0, {3, 3});
+    touches.ended(1, {100, 50});
     EXPECT_THAT(diary, ElementsAre("layer began 1,1", "layer ended 1,1"));
+
+    tap({100, 50});
+    EXPECT_EQ(diary.back(), "fired");
 }
 
 TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {
