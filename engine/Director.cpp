@@ -50,6 +50,7 @@ void Director::advance(Seconds elapsed) {
         elapsed = frameInterval_;
     }
     if (nextScene_) scene_ = std::move(nextScene_);
+    time_ += elapsed;
     scheduler_.advance(elapsed);
     discarded_.clear();
     // A screen built in this frame has had its pictures decoded side by side. Their warnings

@@ -3,9 +3,14 @@
 #include "engine/Director.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t itemsMade = 0;
+
+}  // namespace
 
 MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback)
-    : Sprite(picture), menu_(menu), callback_(std::move(callback)) {
+    : Sprite(picture), menu_(menu), serial_(++itemsMade), callback_(std::move(callback)) {
     setPictures(picture, picture);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ private:
     void setSelected(bool selected) { setTexture(selected ? selected_ : normal_); }
 
     const Menu& menu_;
+    /// Tells it from every other item, even from one that a later screen builds at its address.
+    const std::uint64_t serial_;
     std::function<void()> callback_;
     std::shared_ptr<Texture> normal_;
     std::shared_ptr<Texture> selected_;

@@ -1,5 +1,6 @@
 #include "engine/TouchRouter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,9 @@
 
 namespace engine {
 namespace {
+
+/// A child goes on tapping at one spot for a few seconds after what it tapped there has gone.
+constexpr Seconds kRepeatedTapping = 4;
 
 /// The nodes of one kind that may get input now, topmost first.
 template <typename Kind>
@@ -33,14 +37,22 @@ void TouchRouter::began(int finger, Vec2 point) {
     if (!director().takesInput()) return;
     point = inWindow(point);
 
-    const auto items = receivers<MenuItem>();
-    const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
-    fingers_[finger] = {.point = point, .onMenu = item != items.end()};
-    if (item == items.end()) {
+    std::vector<MenuItem*> here = receivers<MenuItem>();
+    std::erase_if(here, [&](const MenuItem* button) { return !button->answersAt(point); });
+    MenuItem* item = here.empty() ? nullptr : here.front();
+    const bool refused = item && isRepeatOntoNewcomer(*item);
+    Touch& touch = lastTouch_.emplace(Touch{.point = point, .time = director().time()});
+    for (const MenuItem* ready : here) {
+        // Leaving the refused button out keeps it refused for as long as the tapping goes on.
+        if (ready != item || !refused) touch.ready.push_back(ready->serial_);
+    }
+
+    fingers_[finger] = {.point = point, .onMenu = item != nullptr};
+    if (!item) {
         tellListeners(&TouchListener::began, point);
-    } else if (!(*item)->heldBy_) {
-        (*item)->heldBy_ = finger;
-        (*item)->setSelected(true);
+    } else if (!refused && !item->heldBy_) {
+        item->heldBy_ = finger;
+        item->setSelected(true);
     }
 }
 
@@ -86,6 +98,12 @@ void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
         item->setSelected(false);
         if (fires) item->callback_();
     }
+}
+
+bool TouchRouter::isRepeatOntoNewcomer(const MenuItem& item) const {
+    return lastTouch_ && director().time() - lastTouch_->time < kRepeatedTapping &&
+           item.answersAt(lastTouch_->point) &&
+           std::ranges::find(lastTouch_->ready, item.serial_) == lastTouch_->ready.end();
 }
 
 MenuItem* TouchRouter::itemHeldBy(int finger) {

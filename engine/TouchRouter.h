@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/Layer.h"
 
@@ -11,6 +13,11 @@ class MenuItem;
 
 /// Takes the fingers from the host to the running scene's menus and listeners.
 /// Points are window pixels from the lower left; those outside count as on the edge.
+///
+/// A touch soon after another is meant for what that one was meant for. So a touch that begins on
+/// a button is refused when the touch before it began less than a few seconds earlier at a point
+/// that lies on the button now but did not then: it presses nothing and reaches no listener. The
+/// tap that follows Play does not land on what the next screen puts in its place.
 class TouchRouter {
 public:
     void began(int finger, Vec2 point);
@@ -32,13 +39,23 @@ private:
         bool hasMoved = false;
     };
 
+    /// The touch that began last.
+    struct Touch {
+        Vec2 point;
+        Seconds time = 0;
+        std::vector<std::uint64_t> ready;  ///< the buttons that were taking taps at its point
+    };
+
     /// Lifts a finger; one that was cancelled fires no button.
     void lift(int finger, Vec2 point, bool mayFire);
+    /// Whether a touch on this button now repeats the last one, which was not meant for it.
+    bool isRepeatOntoNewcomer(const MenuItem& item) const;
     static void deliverMove(int id, Finger& finger);
     static MenuItem* itemHeldBy(int finger);
     static void tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point);
 
     std::map<int, Finger> fingers_;
+    std::optional<Touch> lastTouch_;
 };
 
 }  // namespace engine

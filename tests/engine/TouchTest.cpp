@@ -136,6 +136,52 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     EXPECT_EQ(diary.back(), "fired");
 }
 
+TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatWasNotThereForTheFirst) {
+    listen("layer");
+    item->hide();
+    tap({100, 50});
+    item->show();
+    step(100);
+    // The background and the stall after it do not count.
+    hub.stopAnimation();
+    hub.startAnimation();
+    step(1, 30);
+    item->setPictures("red", "green");
+    for (int refused = 0; refused < 3; ++refused) {
+        step(130);
+        touches.began(0, {90, 45});
+        EXPECT_EQ(item->picture(), "red");
+        touches.moved(0, {100, 50});
+        step();
+        touches.ended(0, {100, 50});
+    }
+    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
+
+    step(240);
+    tap({100, 50});
+    tap({100, 50});
+    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));
+}
+
+TEST_F(Touch, ATapElsewhereOrOnAButtonThatWasThereWorksAtOnce) {
+    listen("layer");
+    MenuItem* other = menu->addItem("green", {150, 50}, 1, note("other"));
+    tap({150, 50});
+    other->hide();
+    tap({100, 50});
+    EXPECT_THAT(diary, ElementsAre("other", "fired"));
+
+    // A button that takes the place of another is not the one that the finger was tapping.
+    menu->removeFromParent();
+    step();
+    scene().addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("new"));
+    tap({100, 50});
+    tap({10, 10});
+    tap({100, 50});
+    EXPECT_THAT(diary,
+                ElementsAre("other", "fired", "layer began 10,10", "layer ended 10,10", "new"));
+}
+
 TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {
     listen("low");
     listen("door", 1)->touchListener.began = [&](Vec2) {

@@ -1,11 +1,24 @@
-// Taps that are broken off by the background.
+// Taps that are broken off by the background, and taps that carry over into what comes next.
 
 #include "tests/screens/Screens.h"
 
 namespace tansyvale::tools {
 namespace {
 
+constexpr const char* kReset = "BT_Reset_1_1-ipad.png";
 constexpr const char* kCertificateHome = "BT_Icon_1_3-ipad.png";
+const Names kRoomKeys{"Kitchen", "BathRoom", "BadRoom", "StudyRoom", "DrawingRoom"};
+
+/// A house in which every room is finished, seen from the title screen.
+void finishEveryRoom(Player& player) {
+    for (const std::string& key : kRoomKeys) engine::store().setInteger(key, 1);
+    player.relaunch();
+}
+
+void expectEveryRoomKept(const Player& player) {
+    EXPECT_THAT(player.noticed("store"), IsEmpty());
+    for (const std::string& key : kRoomKeys) EXPECT_EQ(player.stored(key), 1) << key;
+}
 
 struct HeldButton {
     std::string name;
@@ -90,6 +103,81 @@ TEST(Background, PutsDownTheToolThatARoomHoldsAndSilencesIt) {
     player.forget();
     player.release();
     EXPECT_THAT(player.recorder().events, IsEmpty());
+}
+
+TEST(RepeatedTap, PlayTappedAgainNeverReachesTheResetThatOpensUnderIt) {
+    for (const Size window : {Size{1024, 768}, {1136, 640}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << window.width << 'x' << window.height);
+        Player player(blind(window));
+        finishEveryRoom(player);
+        player.wait(1);
+        const Vec2 play = player.aim(kPlayButton);
+        player.tap(play);
+        player.forget();
+        player.waitUntil(
+            [&] { return player.sees(kReset) && player.piece(kReset).box.contains(play); });
+        // A child taps on every three seconds or so.
+        for (int tap = 0; tap < 4; ++tap) {
+            player.tap(play);
+            player.wait(3.5);
+        }
+        expectEveryRoomKept(player);
+        EXPECT_TRUE(player.sees(kReset));
+
+        player.wait(1);
+        player.tap(play);
+        EXPECT_EQ(player.noticed("store").size(), 5) << "a tap after a pause is meant for Reset";
+        EXPECT_EQ(player.stored("Kitchen"), 0);
+    }
+}
+
+TEST(RepeatedTap, ResetWorksAtOnceForATapThatFollowsOneElsewhere) {
+    Player player;
+    finishEveryRoom(player);
+    pressPlay(player);
+    player.waitFor(kReset);
+    player.wait(0.2);
+    player.tap(player.at({512, 384}));
+    player.forget();
+    player.tapOn(kReset);
+    EXPECT_EQ(player.noticed("store").size(), 5);
+    EXPECT_EQ(player.stored("Kitchen"), 0);
+}
+
+TEST(RepeatedTap, ADoubleTapOnARoomsBackButtonStopsInTheHouse) {
+    Player player;
+    enter(player, kitchenGuide());
+    const Vec2 rightOfBack = player.at({60, 710});
+    player.forget();
+    player.tap(rightOfBack);
+    player.step(8);
+    ASSERT_TRUE(player.piece(kHomeButton).box.contains(rightOfBack));
+    player.tap(rightOfBack);
+    player.wait(1);
+    EXPECT_EQ(player.screen(), "ChooseBunch");
+    EXPECT_EQ(player.framesOf("BtnSound.mp3").size(), 1);
+
+    player.pause();
+    player.tap(rightOfBack);
+    EXPECT_EQ(player.screen(), "MainMenu");
+}
+
+TEST(RepeatedTap, ADoubleTapOnAButtonThatStaysFiresItTwice) {
+    Player player;
+    player.wait(3.5);
+    player.forget();
+    player.tapOn("BT_Sound_On_1_2-ipad.png");
+    player.step(8);
+    player.tapOn("BT_Sound_On_1_3-ipad.png");
+    EXPECT_THAT(player.noticed("music"), ElementsAre("pause", "resume"));
+
+    openCertificate(player);
+    player.wait(1.1);
+    for (int tap = 0; tap < 2; ++tap) {
+        player.tapOn("BT_Icon_1_1-ipad.png");
+        player.step(8);
+    }
+    EXPECT_THAT(player.noticed("host"), ElementsAre("PostOnEmail", "PostOnEmail"));
 }
 
 }  // namespace
