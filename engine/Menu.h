@@ -26,7 +26,9 @@ public:
 private:
     friend class TouchRouter;
 
-    /// Whether it is shown, enabled and under that point of the window.
+    /// Whether it is shown, enabled and not shrunk to nothing.
+    bool takesTaps() const;
+    /// Whether it takes taps and lies under that point of the window.
     bool answersAt(Vec2 point) const;
     void setSelected(bool selected) { setTexture(selected ? selected_ : normal_); }
 
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<Texture> selected_;
     bool enabled_ = true;
     std::optional<int> heldBy_;  ///< the finger that pressed it
+    std::optional<Seconds> takingTapsSince_;  ///< the director's time when it last began to
 };
 
 /// A group of buttons. A touch that begins on one of them reaches no touch listener.

@@ -12,6 +12,8 @@ namespace {
 
 /// A child goes on tapping at one spot for a few seconds after what it tapped there has gone.
 constexpr Seconds kRepeatedTapping = 4;
+/// A button that has taken taps for this long has been seen: a tap on it is meant for it.
+constexpr Seconds kNewcomer = 1.5;
 
 /// The nodes of one kind that may get input now, topmost first.
 template <typename Kind>
@@ -71,6 +73,16 @@ void TouchRouter::cancelAll() {
     while (!fingers_.empty()) lift(fingers_.begin()->first, fingers_.begin()->second.point, false);
 }
 
+void TouchRouter::noteButtons() {
+    for (MenuItem* button : receivers<MenuItem>()) {
+        if (!button->takesTaps()) {
+            button->takingTapsSince_.reset();
+        } else if (!button->takingTapsSince_) {
+            button->takingTapsSince_ = director().time();
+        }
+    }
+}
+
 void TouchRouter::deliverMoves() {
     for (auto& [id, finger] : fingers_) deliverMove(id, finger);
 }
@@ -101,7 +113,10 @@ void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
 }
 
 bool TouchRouter::isRepeatOntoNewcomer(const MenuItem& item) const {
-    return lastTouch_ && director().time() - lastTouch_->time < kRepeatedTapping &&
+    const Seconds now = director().time();
+    // One that began to take taps since the last frame is as new as can be.
+    const bool isNew = now - item.takingTapsSince_.value_or(now) < kNewcomer;
+    return isNew && lastTouch_ && now - lastTouch_->time < kRepeatedTapping &&
            item.answersAt(lastTouch_->point) &&
            std::ranges::find(lastTouch_->ready, item.serial_) == lastTouch_->ready.end();
 }

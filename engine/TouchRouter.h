@@ -15,9 +15,10 @@ class MenuItem;
 /// Points are window pixels from the lower left; those outside count as on the edge.
 ///
 /// A touch soon after another is meant for what that one was meant for. So a touch that begins on
-/// a button is refused when the touch before it began less than a few seconds earlier at a point
-/// that lies on the button now but did not then: it presses nothing and reaches no listener. The
-/// tap that follows Play does not land on what the next screen puts in its place.
+/// a button that came into play a moment ago is refused when the touch before it began less than a
+/// few seconds earlier at a point that lies on the button now but did not then: it presses nothing
+/// and reaches no listener. The tap that follows Play does not land on what the next screen puts in
+/// its place, while a child who has had a look at a new button may tap it.
 class TouchRouter {
 public:
     void began(int finger, Vec2 point);
@@ -31,6 +32,9 @@ public:
     void cancelAll();
     /// Delivers the moves that were held back. The director calls it once a frame.
     void deliverMoves();
+    /// Notes which buttons have begun or ceased to take taps. The director calls it at the end of
+    /// each frame.
+    void noteButtons();
 
 private:
     struct Finger {

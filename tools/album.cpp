@@ -55,7 +55,6 @@ int album(const std::string& screen, const std::filesystem::path& directory, Siz
     player.tapOn(kCameraButton);
     player.wait(1.5);
     take("certificate");
-    player.pause();  // The save button stands where the camera button was.
     player.tapOn("BT_Icon_1_2-ipad.png");
     player.wait(0.5);
     std::filesystem::copy_file(player.dataDirectory() / "screenshot.png", fileFor("saved"),

@@ -136,19 +136,19 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     EXPECT_EQ(diary.back(), "fired");
 }
 
-TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatWasNotThereForTheFirst) {
+TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatHasJustComeUnderIt) {
     listen("layer");
     item->hide();
     tap({100, 50});
     item->show();
-    step(100);
+    step(30);
     // The background and the stall after it do not count.
     hub.stopAnimation();
     hub.startAnimation();
     step(1, 30);
     item->setPictures("red", "green");
     for (int refused = 0; refused < 3; ++refused) {
-        step(130);
+        step(15);
         touches.began(0, {90, 45});
         EXPECT_EQ(item->picture(), "red");
         touches.moved(0, {100, 50});
@@ -157,7 +157,8 @@ TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatWasNotThereForTheFirst) {
     }
     EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
 
-    step(240);
+    // A button that has been there for a moment has been seen.
+    step(30);
     tap({100, 50});
     tap({100, 50});
     EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));

@@ -106,28 +106,33 @@ TEST(Background, PutsDownTheToolThatARoomHoldsAndSilencesIt) {
 }
 
 TEST(RepeatedTap, PlayTappedAgainNeverReachesTheResetThatOpensUnderIt) {
+    // When a child taps Play again, in seconds after the first tap.
+    const std::vector<std::vector<double>> children{{2.8}, {3.3}, {3.8}, {2.8, 3.4}};
     for (const Size window : {Size{1024, 768}, {1136, 640}, {2400, 1080}}) {
-        SCOPED_TRACE(testing::Message() << window.width << 'x' << window.height);
-        Player player(blind(window));
-        finishEveryRoom(player);
-        player.wait(1);
-        const Vec2 play = player.aim(kPlayButton);
-        player.tap(play);
-        player.forget();
-        player.waitUntil(
-            [&] { return player.sees(kReset) && player.piece(kReset).box.contains(play); });
-        // A child taps on every three seconds or so.
-        for (int tap = 0; tap < 4; ++tap) {
+        for (const std::vector<double>& again : children) {
+            SCOPED_TRACE(testing::Message() << window.width << 'x' << window.height << ", "
+                                            << testing::PrintToString(again) << " s");
+            Player player(blind(window));
+            finishEveryRoom(player);
+            player.wait(1);
+            const Vec2 play = player.aim(kPlayButton);
             player.tap(play);
-            player.wait(3.5);
-        }
-        expectEveryRoomKept(player);
-        EXPECT_TRUE(player.sees(kReset));
+            player.forget();
+            double since = 0;
+            for (const double at : again) {
+                player.wait(at - since - Player::kFrame);
+                player.tap(play);
+                since = at;
+            }
+            expectEveryRoomKept(player);
+            ASSERT_TRUE(player.sees(kReset) && player.piece(kReset).box.contains(play));
 
-        player.wait(1);
-        player.tap(play);
-        EXPECT_EQ(player.noticed("store").size(), 5) << "a tap after a pause is meant for Reset";
-        EXPECT_EQ(player.stored("Kitchen"), 0);
+            // By now the popup has been open for a moment, and a tap is meant for what it shows.
+            player.wait(4.5 - since);
+            player.tap(play);
+            EXPECT_EQ(player.noticed("store").size(), 5);
+            EXPECT_EQ(player.stored("Kitchen"), 0);
+        }
     }
 }
 

@@ -101,9 +101,6 @@ TEST_P(EveryRoom, LeavingAsSoonAsTheLastRepairAllowsKeepsTheRoom) {
         playUntil(player, room, last.name, [&] { return begun = begun || room.carryOn(player); });
         player.waitUntil([&] { return !room.carryOn(player); }, 60);
         player.waitUntil([&] {
-            // A tap on the back button right after one on the close-up's, which lay over it,
-            // would be taken for a second tap on that.
-            player.tap(player.at({512, 384}));
             player.tapOn(kBackButton);
             return player.screen() == "ChooseBunch";
         });
@@ -116,7 +113,6 @@ TEST_P(EveryRoom, LeavingEarlyStoresNothingAndTheNextVisitStartsAfresh) {
     enter(player, room);
     mend(player, room, room.repairs[0].name);
     mend(player, room, room.repairs[1].name);
-    player.pause();  // In the bedroom the close-up's back button lay over the room's.
     player.tapOn(kBackButton);
     EXPECT_EQ(player.screen(), "ChooseBunch");
     EXPECT_EQ(player.stored(room.screen), 0);

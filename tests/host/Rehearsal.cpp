@@ -12,7 +12,7 @@ int main() try {
     finishRoom(player, kitchenGuide());
     player.wait(0.5);
     player.tapOn(kCameraButton);
-    player.pause();  // The save button stands where the camera button was.
+    player.wait(1.5);
     player.tapOn("BT_Icon_1_2-ipad.png");
     player.wait(0.5);
     std::cout << player.script();
