@@ -39,7 +39,7 @@ private:
     std::shared_ptr<Texture> normal_;
     std::shared_ptr<Texture> selected_;
     bool enabled_ = true;
-    std::optional<int> heldBy_;  ///< the finger that pressed it
+    std::optional<int> heldBy_;               ///< the finger that pressed it
     std::optional<Seconds> takingTapsSince_;  ///< the director's time when it last began to
 };
 
