@@ -30,7 +30,7 @@ void Director::createView(const std::string& title) {
 }
 
 void Director::stopAnimation() {
-    touches_.endAll();
+    touches_.cancelAll();
     animating_ = false;
 }
 
@@ -50,7 +50,9 @@ void Director::advance(Seconds elapsed) {
         elapsed = frameInterval_;
     }
     if (nextScene_) scene_ = std::move(nextScene_);
+    time_ += elapsed;
     scheduler_.advance(elapsed);
+    touches_.noteButtons();
     discarded_.clear();
     // A screen built in this frame has had its pictures decoded side by side. Their warnings
     // come now, whether they are drawn or not.

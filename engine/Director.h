@@ -45,7 +45,7 @@ public:
     /// Replaces the running scene at the next frame. The last request wins.
     void replaceScene(std::unique_ptr<Scene> scene) { nextScene_ = std::move(scene); }
 
-    /// Lifts all fingers and stops time.
+    /// Lets every finger go (TouchRouter::cancelAll) and stops time.
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return animating_; }
@@ -60,6 +60,9 @@ public:
     View& view() { return *view_; }
     /// How many frames have been advanced.
     long frameNumber() const { return frameNumber_; }
+    /// The time that the game has lived through, as its actions and timers have: the background,
+    /// stalls and the building of scenes do not count.
+    Seconds time() const { return time_; }
 
     // For the rest of the engine.
 
@@ -87,6 +90,7 @@ private:
     bool animating_ = true;
     bool justResumed_ = true;
     long frameNumber_ = 0;
+    Seconds time_ = 0;
     bool statistics_ = true;
     Seconds countedTime_ = 0;
     int countedFrames_ = 0;

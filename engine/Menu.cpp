@@ -3,9 +3,14 @@
 #include "engine/Director.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t itemsMade = 0;
+
+}  // namespace
 
 MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback)
-    : Sprite(picture), menu_(menu), callback_(std::move(callback)) {
+    : Sprite(picture), menu_(menu), serial_(++itemsMade), callback_(std::move(callback)) {
     setPictures(picture, picture);
 }
 
@@ -15,10 +20,12 @@ void MenuItem::setPictures(const std::string& normal, const std::string& selecte
     setSelected(false);
 }
 
+bool MenuItem::takesTaps() const {
+    return enabled_ && menu_.isEnabled() && isShown() && !toWindow().collapses();
+}
+
 bool MenuItem::answersAt(Vec2 point) const {
-    if (!enabled_ || !menu_.isEnabled() || !isShown()) return false;
-    const Transform placement = toWindow();
-    return !placement.collapses() && Rect::from({}, size()).contains(placement.inverse()(point));
+    return takesTaps() && Rect::from({}, size()).contains(toWindow().inverse()(point));
 }
 
 MenuItem* Menu::addItem(const std::string& picture, Vec2 position, Scale scale,

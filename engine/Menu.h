@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,16 +26,21 @@ public:
 private:
     friend class TouchRouter;
 
-    /// Whether it is shown, enabled and under that point of the window.
+    /// Whether it is shown, enabled and not shrunk to nothing.
+    bool takesTaps() const;
+    /// Whether it takes taps and lies under that point of the window.
     bool answersAt(Vec2 point) const;
     void setSelected(bool selected) { setTexture(selected ? selected_ : normal_); }
 
     const Menu& menu_;
+    /// Tells it from every other item, even from one that a later screen builds at its address.
+    const std::uint64_t serial_;
     std::function<void()> callback_;
     std::shared_ptr<Texture> normal_;
     std::shared_ptr<Texture> selected_;
     bool enabled_ = true;
-    std::optional<int> heldBy_;  ///< the finger that pressed it
+    std::optional<int> heldBy_;               ///< the finger that pressed it
+    std::optional<Seconds> takingTapsSince_;  ///< the director's time when it last began to
 };
 
 /// A group of buttons. A touch that begins on one of them reaches no touch listener.

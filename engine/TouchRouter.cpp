@@ -1,5 +1,6 @@
 #include "engine/TouchRouter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,11 @@
 
 namespace engine {
 namespace {
+
+/// A child goes on tapping at one spot for a few seconds after what it tapped there has gone.
+constexpr Seconds kRepeatedTapping = 4;
+/// A button that has taken taps for this long has been seen: a tap on it is meant for it.
+constexpr Seconds kNewcomer = 1.5;
 
 /// The nodes of one kind that may get input now, topmost first.
 template <typename Kind>
@@ -33,14 +39,22 @@ void TouchRouter::began(int finger, Vec2 point) {
     if (!director().takesInput()) return;
     point = inWindow(point);
 
-    const auto items = receivers<MenuItem>();
-    const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
-    fingers_[finger] = {.point = point, .onMenu = item != items.end()};
-    if (item == items.end()) {
+    std::vector<MenuItem*> here = receivers<MenuItem>();
+    std::erase_if(here, [&](const MenuItem* button) { return !button->answersAt(point); });
+    MenuItem* item = here.empty() ? nullptr : here.front();
+    const bool refused = item && isRepeatOntoNewcomer(*item);
+    Touch& touch = lastTouch_.emplace(Touch{.point = point, .time = director().time()});
+    for (const MenuItem* ready : here) {
+        // Leaving the refused button out keeps it refused for as long as the tapping goes on.
+        if (ready != item || !refused) touch.ready.push_back(ready->serial_);
+    }
+
+    fingers_[finger] = {.point = point, .onMenu = item != nullptr};
+    if (!item) {
         tellListeners(&TouchListener::began, point);
-    } else if (!(*item)->heldBy_) {
-        (*item)->heldBy_ = finger;
-        (*item)->setSelected(true);
+    } else if (!refused && !item->heldBy_) {
+        item->heldBy_ = finger;
+        item->setSelected(true);
     }
 }
 
@@ -52,23 +66,21 @@ void TouchRouter::moved(int finger, Vec2 point) {
 }
 
 void TouchRouter::ended(int finger, Vec2 point) {
-    auto lifted = fingers_.extract(finger);
-    if (!lifted) return;
-    deliverMove(finger, lifted.mapped());
-    point = inWindow(point);
-
-    if (!lifted.mapped().onMenu) {
-        tellListeners(&TouchListener::ended, point);
-    } else if (MenuItem* item = itemHeldBy(finger)) {
-        const bool fires = item->answersAt(point);
-        item->heldBy_.reset();
-        item->setSelected(false);
-        if (fires) item->callback_();
-    }
+    lift(finger, inWindow(point), true);
 }
 
-void TouchRouter::endAll() {
-    while (!fingers_.empty()) ended(fingers_.begin()->first, fingers_.begin()->second.point);
+void TouchRouter::cancelAll() {
+    while (!fingers_.empty()) lift(fingers_.begin()->first, fingers_.begin()->second.point, false);
+}
+
+void TouchRouter::noteButtons() {
+    for (MenuItem* button : receivers<MenuItem>()) {
+        if (!button->takesTaps()) {
+            button->takingTapsSince_.reset();
+        } else if (!button->takingTapsSince_) {
+            button->takingTapsSince_ = director().time();
+        }
+    }
 }
 
 void TouchRouter::deliverMoves() {
@@ -82,6 +94,31 @@ void TouchRouter::deliverMove(int id, Finger& finger) {
     } else if (MenuItem* item = itemHeldBy(id)) {
         item->setSelected(item->answersAt(finger.point));
     }
+}
+
+void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
+    auto lifted = fingers_.extract(finger);
+    if (!lifted) return;
+    deliverMove(finger, lifted.mapped());
+
+    if (!lifted.mapped().onMenu) {
+        // A cancelled touch ends too: a room puts its tool down, and its sound stops.
+        tellListeners(&TouchListener::ended, point);
+    } else if (MenuItem* item = itemHeldBy(finger)) {
+        const bool fires = mayFire && item->answersAt(point);
+        item->heldBy_.reset();
+        item->setSelected(false);
+        if (fires) item->callback_();
+    }
+}
+
+bool TouchRouter::isRepeatOntoNewcomer(const MenuItem& item) const {
+    const Seconds now = director().time();
+    // One that began to take taps since the last frame is as new as can be.
+    const bool isNew = now - item.takingTapsSince_.value_or(now) < kNewcomer;
+    return isNew && lastTouch_ && now - lastTouch_->time < kRepeatedTapping &&
+           item.answersAt(lastTouch_->point) &&
+           std::ranges::find(lastTouch_->ready, item.serial_) == lastTouch_->ready.end();
 }
 
 MenuItem* TouchRouter::itemHeldBy(int finger) {

@@ -87,7 +87,7 @@ void FrameLoop::handle(const SDL_Event& event) {
 void FrameLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            director().touches().endAll();
+            director().touches().cancelAll();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!std::exchange(minimised_, true)) Application::current().enterBackground();

@@ -119,14 +119,68 @@ TEST_F(Touch, YieldsOneMoveAFrameForEachFingerClampedToTheWindow) {
     EXPECT_THAT(diary, ElementsAre("layer moved 16,5", "layer moved 0,100"));
 }
 
-TEST_F(Touch, EndsWhenTheGameGoesToTheBackground) {
+TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     listen("layer");
+    item->setPictures("red", "green");
     touches.began(0, {1, 1});
+    touches.began(1, {100, 50});
     hub.stopAnimation();
+    EXPECT_EQ(item->picture(), "red");
     tap({2, 2});
     hub.startAnimation();
     touches.ended(0, {3, 3});
+    touches.ended(1, {100, 50});
     EXPECT_THAT(diary, ElementsAre("layer began 1,1", "layer ended 1,1"));
+
+    tap({100, 50});
+    EXPECT_EQ(diary.back(), "fired");
+}
+
+TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatHasJustComeUnderIt) {
+    listen("layer");
+    item->hide();
+    tap({100, 50});
+    item->show();
+    step(30);
+    // The background and the stall after it do not count.
+    hub.stopAnimation();
+    hub.startAnimation();
+    step(1, 30);
+    item->setPictures("red", "green");
+    for (int refused = 0; refused < 3; ++refused) {
+        step(15);
+        touches.began(0, {90, 45});
+        EXPECT_EQ(item->picture(), "red");
+        touches.moved(0, {100, 50});
+        step();
+        touches.ended(0, {100, 50});
+    }
+    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
+
+    // A button that has been there for a moment has been seen.
+    step(30);
+    tap({100, 50});
+    tap({100, 50});
+    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));
+}
+
+TEST_F(Touch, ATapElsewhereOrOnAButtonThatWasThereWorksAtOnce) {
+    listen("layer");
+    MenuItem* other = menu->addItem("green", {150, 50}, 1, note("other"));
+    tap({150, 50});
+    other->hide();
+    tap({100, 50});
+    EXPECT_THAT(diary, ElementsAre("other", "fired"));
+
+    // A button that takes the place of another is not the one that the finger was tapping.
+    menu->removeFromParent();
+    step();
+    scene().addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("new"));
+    tap({100, 50});
+    tap({10, 10});
+    tap({100, 50});
+    EXPECT_THAT(diary,
+                ElementsAre("other", "fired", "layer began 10,10", "layer ended 10,10", "new"));
 }
 
 TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {

@@ -8,6 +8,7 @@
 
 #include "app/SceneManager.h"
 #include "engine/Actions.h"
+#include "engine/Menu.h"
 #include "tests/Playing.h"
 
 namespace tansyvale::tools {
@@ -86,6 +87,16 @@ TEST_F(FrameLoop, LosingTheFocusOrBeingMinimisedLiftsTheFinger) {
                           button(SDL_MOUSEBUTTONUP, 5, 5)}),
                     ElementsAre("began(100, 150)", "ended(100, 150)"));
     }
+}
+
+TEST_F(FrameLoop, LosingTheFocusLetsAHeldButtonGoWithoutFiringIt) {
+    auto* menu = engine::director().runningScene()->addChild(std::make_unique<engine::Menu>());
+    menu->addItem("BT_Play_1_2-ipad.png", {300, 100}, 1, [&] { touches.emplace_back("fired"); });
+    EXPECT_THAT(play({button(SDL_MOUSEBUTTONDOWN, 300, 100), window(SDL_WINDOWEVENT_FOCUS_LOST),
+                      button(SDL_MOUSEBUTTONUP, 300, 100)}),
+                IsEmpty());
+    EXPECT_THAT(play({button(SDL_MOUSEBUTTONDOWN, 300, 100), button(SDL_MOUSEBUTTONUP, 300, 100)}),
+                ElementsAre("fired"));
 }
 
 TEST_F(FrameLoop, RunsNoFasterThanSixtyFramesASecond) {
