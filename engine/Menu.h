@@ -40,7 +40,7 @@ private:
     std::shared_ptr<Texture> selected_;
     bool enabled_ = true;
     std::optional<int> heldBy_;               ///< the finger that pressed it
-    std::optional<Seconds> takingTapsSince_;  ///< the director's time when it last began to
+    std::optional<Seconds> takingTapsSince_;  ///< since when, in the director's time, it takes taps
 };
 
 /// A group of buttons. A touch that begins on one of them reaches no touch listener.
