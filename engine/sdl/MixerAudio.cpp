@@ -91,19 +91,25 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::playMusic(const std::string& file) {
     // Streamed, which loops without a gap: decoding the whole track would hold up the first frame.
     music_.reset(load(assetDirectory_ / file, Mix_LoadMUS));
-    if (music_) Mix_PlayMusic(music_.get(), kForever);
+    musicPaused_ = false;
+    if (!music_) return;
+    musicGlide_.start();
+    Mix_PlayMusic(music_.get(), kForever);
 }
 
 void MixerAudio::pauseMusic() {
-    Mix_PauseMusic();
+    musicPaused_ = true;
+    // A track paused as it starts waits at its beginning.
+    if (musicGlide_.pause()) Mix_PauseMusic();
 }
 
 void MixerAudio::resumeMusic() {
-    Mix_ResumeMusic();
+    musicPaused_ = false;
+    musicGlide_.resume();
 }
 
 bool MixerAudio::isMusicPlaying() const {
-    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return Mix_PlayingMusic() != 0 && !musicPaused_;
 }
 
 void MixerAudio::setMusicVolume(float volume) {
@@ -186,9 +192,58 @@ bool MixerAudio::Effects::mix(Sound& sound, std::span<std::int16_t> stream) cons
     return true;
 }
 
+void MixerAudio::MusicGlide::start() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = true;
+    heard_ = false;
+    gain_ = 0;
+}
+
+bool MixerAudio::MusicGlide::pause() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = false;
+    return !heard_;
+}
+
+void MixerAudio::MusicGlide::resume() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = true;
+}
+
+void MixerAudio::MusicGlide::process(std::span<std::int16_t> music) {
+    // The library's calls below lock the audio device, which this thread already holds; the
+    // game's thread makes none of them while it holds the mutex.
+    const std::scoped_lock lock(mutex_);
+    // No track yet: the one about to start must glide in from silence.
+    if (Mix_PlayingMusic() == 0) return;
+    if (Mix_PausedMusic() != 0) {
+        // Back from the next buffer on, gliding in from silence.
+        if (playing_) Mix_ResumeMusic();
+        return;
+    }
+    if (!playing_ && !heard_) {
+        // The game's thread is pausing it before any of it came out.
+        std::ranges::fill(music, 0);
+        return;
+    }
+    heard_ = true;
+    const float target = playing_ ? 1 : 0;
+    if (gain_ == 1 && target == 1) return;
+    for (std::size_t left = 0; left + 1 < music.size(); left += kStereo) {
+        const float glide = 1 / kGlideFrames;
+        gain_ = gain_ < target ? std::min(gain_ + glide, target) : std::max(gain_ - glide, target);
+        for (std::int16_t& sample : music.subspan(left, kStereo)) {
+            sample = std::int16_t(std::lround(float(sample) * gain_));
+        }
+    }
+    if (gain_ == 0) Mix_PauseMusic();
+}
+
 void MixerAudio::finishMix(void* audio, Uint8* stream, int bytes) {
     auto& self = *static_cast<MixerAudio*>(audio);
     const std::span samples(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2);
+    // None of the library's channels plays: what it has mixed so far is the music.
+    self.musicGlide_.process(samples);
     self.effects_.mix(samples);
     self.limiter_.process(samples);
 }

@@ -75,6 +75,26 @@ private:
         float volume_ = 1;
     };
 
+    /// Starts, pauses and resumes the music with a glide too. It works on the buffer while that
+    /// holds the music alone, before the effects are added, and pauses the library's music only
+    /// once it is silent.
+    class MusicGlide {
+    public:
+        /// Before a track starts: it glides in from silence.
+        void start();
+        /// Whether none of the track has come out yet, so that the library may pause it at once.
+        bool pause();
+        void resume();
+        void process(std::span<std::int16_t> music);
+
+    private:
+        std::mutex mutex_;
+        bool playing_ = true;
+        /// Whether any of the track has come out since it started.
+        bool heard_ = false;
+        float gain_ = 0;
+    };
+
     /// Holds the mix under a ceiling, however many sounds coincide: the gain drops at once to what
     /// the loudest sample allows, and comes back within a few tenths of a second. It runs on the
     /// mixer's thread and touches nothing else.
@@ -97,6 +117,8 @@ private:
 
     std::filesystem::path assetDirectory_;
     std::unique_ptr<Mix_Music, Free> music_;
+    bool musicPaused_ = false;
+    MusicGlide musicGlide_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> chunks_;
     Effects effects_;
     Limiter limiter_;

@@ -285,6 +285,16 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
              audio.setEffectsVolume(0);
          },
          [](Audio& audio) { audio.setEffectsVolume(1); }, kFiveMilliseconds, false},
+        {"the music starts", nothing, [](Audio& audio) { audio.playMusic("tone.wav"); },
+         kFiveMilliseconds, true},
+        {"the music pauses", [](Audio& audio) { audio.playMusic("tone.wav"); },
+         [](Audio& audio) { audio.pauseMusic(); }, kFiveMilliseconds, false},
+        {"the music resumes",
+         [](Audio& audio) {
+             audio.playMusic("tone.wav");
+             audio.pauseMusic();
+         },
+         [](Audio& audio) { audio.resumeMusic(); }, kFiveMilliseconds, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.change);
