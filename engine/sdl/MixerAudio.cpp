@@ -25,8 +25,14 @@ constexpr float kCeiling = 0.794f * 32767;
 /// How much of the limiter's cut is left after a frame: it fades with a time constant of 50 ms.
 const float kCutKept = std::exp(-1.0f / (0.05f * kSampleRate));
 
-constexpr int kAllChannels = -1;
-constexpr int kOnce = 0;
+/// 5 ms: a sound that stops fades out over this, a loop that begins mid-wave fades in, and the
+/// effects volume glides from 0 to 1. A tool still answers the finger at once.
+constexpr float kGlideFrames = 220;
+/// 1 ms: as long as a one-shot may take to fade in and still be on time.
+constexpr float kQuickFadeFrames = 44;
+/// -40 dBFS: a sound that begins further from silence than this would click.
+constexpr int kNearSilence = 328;
+
 constexpr int kForever = -1;
 
 bool openDevice() {
@@ -70,13 +76,13 @@ MixerAudio::MixerAudio(std::filesystem::path assetDirectory)
         openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
-    Mix_SetPostMix(Limiter::process, &limiter_);
+    Mix_SetPostMix(finishMix, this);
 }
 
 MixerAudio::~MixerAudio() {
     Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
-    effects_.clear();
+    chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,19 +91,25 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::playMusic(const std::string& file) {
     // Streamed, which loops without a gap: decoding the whole track would hold up the first frame.
     music_.reset(load(assetDirectory_ / file, Mix_LoadMUS));
-    if (music_) Mix_PlayMusic(music_.get(), kForever);
+    musicPaused_ = false;
+    if (!music_) return;
+    musicGlide_.start();
+    Mix_PlayMusic(music_.get(), kForever);
 }
 
 void MixerAudio::pauseMusic() {
-    Mix_PauseMusic();
+    musicPaused_ = true;
+    // A track paused as it starts waits at its beginning.
+    if (musicGlide_.pause()) Mix_PauseMusic();
 }
 
 void MixerAudio::resumeMusic() {
-    Mix_ResumeMusic();
+    musicPaused_ = false;
+    musicGlide_.resume();
 }
 
 bool MixerAudio::isMusicPlaying() const {
-    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return Mix_PlayingMusic() != 0 && !musicPaused_;
 }
 
 void MixerAudio::setMusicVolume(float volume) {
@@ -105,25 +117,139 @@ void MixerAudio::setMusicVolume(float volume) {
 }
 
 void MixerAudio::playEffect(const std::string& file) {
-    start(file, kOnce);
+    start(file, false);
 }
 
 void MixerAudio::loopEffect(const std::string& file) {
-    start(file, kForever);
+    start(file, true);
 }
 
 void MixerAudio::stopAllEffects() {
-    Mix_HaltChannel(kAllChannels);
+    effects_.stopAll();
 }
 
 void MixerAudio::setEffectsVolume(float volume) {
-    effectsVolume_ = mixerVolume(volume);
-    Mix_Volume(kAllChannels, effectsVolume_);
+    effects_.setVolume(volume);
 }
 
-void MixerAudio::Limiter::process(void* limiter, Uint8* stream, int bytes) {
-    float& cut = static_cast<Limiter*>(limiter)->cut_;
-    const std::span frames(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2);
+void MixerAudio::Effects::start(const Mix_Chunk& chunk, bool loops) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.abuf);
+    Sound sound{.samples = {samples, chunk.alen / sizeof *samples / kStereo * kStereo},
+                .loops = loops};
+    if (sound.samples.empty()) return;
+    // Most sounds begin in silence, and a loop that does not would click. A one-shot that does not
+    // fades in too, but so quickly that it is still on time.
+    if (std::abs(sound.samples[0]) > kNearSilence || std::abs(sound.samples[1]) > kNearSilence) {
+        sound.fade = 0;
+        sound.fadeStep = 1 / (loops ? kGlideFrames : kQuickFadeFrames);
+    }
+    const std::scoped_lock lock(mutex_);
+    sounds_.push_back(sound);
+}
+
+void MixerAudio::Effects::stopAll() {
+    const std::scoped_lock lock(mutex_);
+    // What has not been heard yet needs no fading: above all the sound that a restart replaces
+    // when it started in the same frame.
+    std::erase_if(sounds_, [](const Sound& sound) { return !sound.heard; });
+    for (Sound& sound : sounds_) sound.fadeStep = -1 / kGlideFrames;
+}
+
+void MixerAudio::Effects::setVolume(float volume) {
+    const std::scoped_lock lock(mutex_);
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void MixerAudio::Effects::mix(std::span<std::int16_t> stream) {
+    const std::scoped_lock lock(mutex_);
+    for (Sound& sound : sounds_) sound.over = !mix(sound, stream);
+    std::erase_if(sounds_, [](const Sound& sound) { return sound.over; });
+}
+
+bool MixerAudio::Effects::mix(Sound& sound, std::span<std::int16_t> stream) const {
+    // A sound takes the volume in force when it is first heard: a loop started and muted in the
+    // same frame is never heard at all.
+    if (!sound.heard) sound.volume = volume_;
+    sound.heard = true;
+    for (std::size_t left = 0; left + 1 < stream.size(); left += kStereo) {
+        if (sound.next == sound.samples.size()) {
+            if (!sound.loops) return false;
+            sound.next = 0;
+        }
+        const float glide = 1 / kGlideFrames;
+        sound.volume = sound.volume < volume_ ? std::min(sound.volume + glide, volume_)
+                                              : std::max(sound.volume - glide, volume_);
+        sound.fade = std::clamp(sound.fade + sound.fadeStep, 0.0f, 1.0f);
+        if (sound.fade == 0) return false;
+        const float gain = sound.volume * sound.fade;
+        for (int side = 0; side < kStereo; ++side) {
+            const long sample = std::lround(float(sound.samples[sound.next + side]) * gain);
+            std::int16_t& mixed = stream[left + side];
+            mixed = std::int16_t(std::clamp(mixed + sample, -32768L, 32767L));
+        }
+        sound.next += kStereo;
+    }
+    return true;
+}
+
+void MixerAudio::MusicGlide::start() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = true;
+    heard_ = false;
+    gain_ = 0;
+}
+
+bool MixerAudio::MusicGlide::pause() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = false;
+    return !heard_;
+}
+
+void MixerAudio::MusicGlide::resume() {
+    const std::scoped_lock lock(mutex_);
+    playing_ = true;
+}
+
+void MixerAudio::MusicGlide::process(std::span<std::int16_t> music) {
+    // The library's calls below lock the audio device, which this thread already holds; the
+    // game's thread makes none of them while it holds the mutex.
+    const std::scoped_lock lock(mutex_);
+    // No track yet: the one about to start must glide in from silence.
+    if (Mix_PlayingMusic() == 0) return;
+    if (Mix_PausedMusic() != 0) {
+        // Back from the next buffer on, gliding in from silence.
+        if (playing_) Mix_ResumeMusic();
+        return;
+    }
+    if (!playing_ && !heard_) {
+        // The game's thread is pausing it before any of it came out.
+        std::ranges::fill(music, 0);
+        return;
+    }
+    heard_ = true;
+    const float target = playing_ ? 1 : 0;
+    if (gain_ == 1 && target == 1) return;
+    for (std::size_t left = 0; left + 1 < music.size(); left += kStereo) {
+        const float glide = 1 / kGlideFrames;
+        gain_ = gain_ < target ? std::min(gain_ + glide, target) : std::max(gain_ - glide, target);
+        for (std::int16_t& sample : music.subspan(left, kStereo)) {
+            sample = std::int16_t(std::lround(float(sample) * gain_));
+        }
+    }
+    if (gain_ == 0) Mix_PauseMusic();
+}
+
+void MixerAudio::finishMix(void* audio, Uint8* stream, int bytes) {
+    auto& self = *static_cast<MixerAudio*>(audio);
+    const std::span samples(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2);
+    // None of the library's channels plays: what it has mixed so far is the music.
+    self.musicGlide_.process(samples);
+    self.effects_.mix(samples);
+    self.limiter_.process(samples);
+}
+
+void MixerAudio::Limiter::process(std::span<std::int16_t> frames) {
+    float& cut = cut_;
     for (std::size_t left = 0; left + 1 < frames.size(); left += kStereo) {
         const float loudest = float(std::max(std::abs(frames[left]), std::abs(frames[left + 1])));
         if (loudest * (1 - cut) > kCeiling) cut = 1 - kCeiling / loudest;
@@ -137,23 +263,13 @@ void MixerAudio::Limiter::process(void* limiter, Uint8* stream, int bytes) {
 }
 
 Mix_Chunk* MixerAudio::effect(const std::string& file) {
-    const auto [entry, isNew] = effects_.try_emplace(file);
+    const auto [entry, isNew] = chunks_.try_emplace(file);
     if (isNew) entry->second.reset(load(assetDirectory_ / file, Mix_LoadWAV));
     return entry->second.get();
 }
 
-void MixerAudio::start(const std::string& file, int repeats) {
-    Mix_Chunk* chunk = effect(file);
-    if (!chunk) return;
-
-    // No effect is dropped or cut short for want of a channel.
-    const int channels = Mix_AllocateChannels(kAllChannels);
-    if (Mix_Playing(kAllChannels) == channels) {
-        Mix_AllocateChannels(2 * channels);
-        Mix_Volume(kAllChannels, effectsVolume_);
-    }
-    const int firstFree = -1;
-    Mix_PlayChannel(firstFree, chunk, repeats);
+void MixerAudio::start(const std::string& file, bool loops) {
+    if (const Mix_Chunk* chunk = effect(file)) effects_.start(*chunk, loops);
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,8 +27,8 @@ constexpr std::uint32_t kBytesASecond = kRate * 4;
 /// test listens to, come in well under one. A mixer that takes this long is stuck.
 constexpr auto kPatience = std::chrono::seconds(30);
 
-/// Writes a WAV file whose samples all have one value, so that a mix tells what is in it.
-void writeLevel(const fs::path& file, std::int16_t level, std::uint32_t frames) {
+/// Writes a stereo WAV file whose two channels both follow `wave`, a function of the frame.
+void writeWave(const fs::path& file, std::uint32_t frames, const auto& wave) {
     std::ofstream out(file, std::ios::binary);
     const auto put = [&](auto... values) {
         (out.write(reinterpret_cast<const char*>(&values), sizeof values), ...);
@@ -39,7 +40,15 @@ void writeLevel(const fs::path& file, std::int16_t level, std::uint32_t frames) 
     put(16U, Short(1), Short(2), kRate, kBytesASecond, Short(4), Short(16));
     out << "data";
     put(frames * 4);
-    for (std::uint32_t frame = 0; frame < frames; ++frame) put(level, level);
+    for (std::uint32_t frame = 0; frame < frames; ++frame) {
+        const std::int16_t sample = wave(frame);
+        put(sample, sample);
+    }
+}
+
+/// Writes a WAV file whose samples all have one value, so that a mix tells what is in it.
+void writeLevel(const fs::path& file, std::int16_t level, std::uint32_t frames) {
+    writeWave(file, frames, [level](std::uint32_t) { return level; });
 }
 
 class Mixer : public testing::Test {
@@ -182,6 +191,150 @@ TEST_F(Mixer, BehavesTheSameWithoutASoundDevice) {
     audio->playEffect("hum.wav");
     EXPECT_TRUE(audio->isMusicPlaying());
     EXPECT_THAT(game.recorder().warnings, IsEmpty());
+}
+
+/// A low tone whose wave keeps well away from zero: wherever the mixer cut it, the output would
+/// step by 8000 or more (-12 dBFS), while from one sample to the next the tone moves by 29 at most.
+constexpr long kToneCycle = 882;
+std::int16_t tone(long frame) {
+    const double turn = double((frame % kToneCycle + kToneCycle) % kToneCycle) / kToneCycle;
+    return std::int16_t(std::lround(12000 + 4000 * std::sin(2 * std::numbers::pi * turn)));
+}
+
+/// Silence, or the tone at full volume.
+struct Steady {
+    /// The frame of the tone that the first sample of the capture would be.
+    std::optional<long> toneAtZero;
+
+    int at(std::size_t sample) const { return toneAtZero ? tone(long(sample) + *toneAtZero) : 0; }
+};
+
+/// A fifth of a second of what comes out around a change: the steady sound before it, a short
+/// glide, and the steady sound after.
+class Glides : public Mixer {
+protected:
+    /// The frames of the longest glide that keeps a tool's response prompt, and of a one-shot's.
+    static constexpr std::size_t kFiveMilliseconds = 221;
+    static constexpr std::size_t kOneMillisecond = 44;
+    /// -40 dBFS, for one sample to the next.
+    static constexpr int kLargestStep = 328;
+
+    Glides() { writeWave(folder.path() / "tone.wav", kToneCycle * 50, tone); }
+
+    /// The left channel from a little before `change` to a fifth of a second after.
+    Samples around(const auto& change) const {
+        const std::uintmax_t heardBefore = 4096;
+        const std::uintmax_t start = fs::file_size(tape) / 4 * 4 - heardBefore;
+        const std::uintmax_t bytes = kBytesASecond / 5;
+        change();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fs::file_size(tape) < start + bytes && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Samples stereo(bytes / 2);
+        std::ifstream(tape, std::ios::binary)
+            .seekg(std::streamoff(start))
+            .read(reinterpret_cast<char*>(stereo.data()), std::streamsize(bytes));
+        Samples left;
+        for (std::size_t frame = 0; 2 * frame < stereo.size(); ++frame) {
+            left.push_back(stereo[2 * frame]);
+        }
+        return left;
+    }
+
+    /// What the 32 samples from `first` on are, if they are steady.
+    static std::optional<Steady> steadyAt(const Samples& left, std::size_t first) {
+        const auto holds = [&](const Steady& steady) {
+            for (std::size_t sample = first; sample < first + 32; ++sample) {
+                if (left[sample] != steady.at(sample)) return false;
+            }
+            return true;
+        };
+        if (holds(Steady{})) return Steady{};
+        for (long frame = 0; frame < kToneCycle; ++frame) {
+            if (holds(Steady{frame})) return Steady{frame};
+        }
+        return std::nullopt;
+    }
+
+    static int largestStep(const Samples& left) {
+        int largest = 0;
+        for (std::size_t sample = 1; sample < left.size(); ++sample) {
+            largest = std::max(largest, std::abs(left[sample] - left[sample - 1]));
+        }
+        return largest;
+    }
+};
+
+TEST_F(Glides, NothingStartsOrStopsWithAClick) {
+    using Audio = engine::Audio;
+    const auto nothing = [](Audio&) {};
+    const auto loop = [](Audio& audio) { audio.loopEffect("tone.wav"); };
+    struct Case {
+        const char* change;
+        void (*before)(Audio&);
+        void (*make)(Audio&);
+        std::size_t longestGlide;
+        /// From its first frame, where the change begins.
+        bool startsTheTone;
+    };
+    const std::vector<Case> cases{
+        {"a loop starts", nothing, loop, kFiveMilliseconds, true},
+        {"a one-shot starts", nothing, [](Audio& audio) { audio.playEffect("tone.wav"); },
+         kOneMillisecond, true},
+        {"a loop stops", loop, [](Audio& audio) { audio.stopAllEffects(); }, kFiveMilliseconds,
+         false},
+        {"a loop starts again in the same frame", loop,
+         [](Audio& audio) {
+             audio.stopAllEffects();
+             audio.loopEffect("tone.wav");
+         },
+         kFiveMilliseconds, true},
+        {"the effects volume drops", loop, [](Audio& audio) { audio.setEffectsVolume(0); },
+         kFiveMilliseconds, false},
+        {"the effects volume rises",
+         [](Audio& audio) {
+             audio.loopEffect("tone.wav");
+             audio.setEffectsVolume(0);
+         },
+         [](Audio& audio) { audio.setEffectsVolume(1); }, kFiveMilliseconds, false},
+        {"the music starts", nothing, [](Audio& audio) { audio.playMusic("tone.wav"); },
+         kFiveMilliseconds, true},
+        {"the music pauses", [](Audio& audio) { audio.playMusic("tone.wav"); },
+         [](Audio& audio) { audio.pauseMusic(); }, kFiveMilliseconds, false},
+        {"the music resumes",
+         [](Audio& audio) {
+             audio.playMusic("tone.wav");
+             audio.pauseMusic();
+         },
+         [](Audio& audio) { audio.resumeMusic(); }, kFiveMilliseconds, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        open("disk");
+        each.before(*audio);
+        listen(0.05);
+        const Samples left = around([&] { each.make(*audio); });
+
+        EXPECT_LT(largestStep(left), kLargestStep);
+        const std::optional<Steady> before = steadyAt(left, 0);
+        const std::optional<Steady> after = steadyAt(left, left.size() - 32);
+        ASSERT_TRUE(before && after);
+        if (each.startsTheTone && before->toneAtZero && before->toneAtZero == after->toneAtZero) {
+            // Once in 882 times, a restart falls where the tone begins its cycle anyway.
+            continue;
+        }
+        std::size_t begins = 0;
+        while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
+        std::size_t ends = left.size();
+        while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
+        EXPECT_LT(begins, left.size());
+        EXPECT_LE(ends - begins, each.longestGlide);
+        if (each.startsTheTone) {
+            ASSERT_TRUE(after->toneAtZero);
+            EXPECT_EQ((long(begins) + *after->toneAtZero) % kToneCycle, 0);
+        }
+    }
 }
 
 }  // namespace
