@@ -28,14 +28,16 @@ class Sound:
     lufs: float  # of a whole loop, or of a one-shot's loudest 0.2 s
     peak: float
     loop: bool = False
+    words: str = ""  # of a spoken line
 
 
 def spoken(line, lufs=-14.5, peak=0.33):
-    return Sound(lambda: voice.say(*line), lufs, peak)
+    return Sound(lambda: voice.say(*line), lufs, peak, words=line[0])
 
 
+MUSIC = "Backgrund Sound.mp3"
 SOUNDS = {
-    "Backgrund Sound.mp3": Sound(music.tune, -16.4, 0.41, loop=True),
+    MUSIC: Sound(music.tune, -16.4, 0.41, loop=True),
 
     "spray.mp3": Sound(effects.spray, -21, 0.25, loop=True),
     "glue.mp3": Sound(effects.glue, -19.5, 0.35, loop=True),

@@ -144,13 +144,13 @@ def in_room(sound, wet, seconds=0.3, loop=False):
     return sound + arrange(len(sound) / RATE, [(0, echoes)], loop)
 
 
-def loudness(sound, sustained):
-    """LUFS on two speakers (BS.1770): of the whole if `sustained`, else of the loudest 0.2 s."""
+def loudness(sound, sustained, seconds=0.2):
+    """LUFS on two speakers (BS.1770): of the whole if `sustained`, else of the loudest `seconds`."""
     weighted = signal.lfilter([1.53084, -2.65098, 1.16908], [1, -1.66366, 0.71260], sound, axis=0)
     weighted = signal.lfilter([1, -2, 1], [1, -1.98917, 0.98920], weighted, axis=0)
     power = 2 * weighted**2 if sound.ndim == 1 else np.sum(weighted**2, axis=1)
     if not sustained:
-        power = ndimage.uniform_filter1d(power, samples(0.2), mode="constant").max()
+        power = ndimage.uniform_filter1d(power, samples(seconds), mode="constant").max()
     return -0.691 + 10 * np.log10(power.mean())
 
 
