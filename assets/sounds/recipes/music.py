@@ -128,5 +128,5 @@ def perform(section):
 
 def tune():
     sections = [(number * SECTION_SECONDS, perform(section)) for number, section in enumerate(FORM)]
-    played = in_room(arrange(len(FORM) * SECTION_SECONDS, sections, loop=True), 0.35, 1.2, loop=True)
-    return steadied(dip(played, *ROOM_FOR_WORDS), 0.2, loop=True)
+    together = arrange(len(FORM) * SECTION_SECONDS, sections, loop=True)
+    return steadied(dip(in_room(together, 0.35, 1.2, loop=True), *ROOM_FOR_WORDS), 0.2, loop=True)

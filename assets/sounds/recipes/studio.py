@@ -63,7 +63,7 @@ def band(sound, low, high):
 
 
 def dip(sound, hertz, octaves, decibels):
-    """Turns down the band around `hertz` by `decibels`, less and less over `octaves` either side."""
+    """Turns the band around `hertz` down by `decibels`, and less over `octaves` either side."""
     return filtered(sound, lambda f: gain(-decibels * np.exp(-(np.log2(f / hertz) / octaves) ** 2)))
 
 
@@ -168,7 +168,7 @@ def _heard_power(sound):
 
 
 def loudness(sound, sustained, seconds=0.2):
-    """LUFS on two speakers (BS.1770): of the whole if `sustained`, else of the loudest `seconds`."""
+    """LUFS on two speakers (BS.1770): of all if `sustained`, else of the loudest `seconds`."""
     power = _heard_power(sound)
     if not sustained:
         power = ndimage.uniform_filter1d(power, samples(seconds), mode="constant").max()
