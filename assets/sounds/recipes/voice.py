@@ -137,4 +137,4 @@ def _breath(t, cepstra, voicing):
 def _even_out(speech):
     """Brings the weak syllables and the consonants up, so that they carry over the music."""
     level = np.sqrt(ndimage.gaussian_filter1d(speech**2, samples(0.012)))
-    return speech * np.maximum(level / level.max(), 0.1) ** -0.3
+    return speech * np.maximum(level / level.max(), 0.03) ** -0.5
