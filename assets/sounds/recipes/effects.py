@@ -7,7 +7,7 @@ import numpy as np
 
 from band import hertz
 from studio import (arrange, band, bubble, burst, clock, curve, decay, dice, fade, in_room, noise,
-                    resonate, struck, swept_noise, tone, turns, unit, wander)
+                    resonate, struck, swept_noise, tone, turns, under_a_word, unit, wander)
 
 
 def spray(seconds=2):
@@ -140,12 +140,12 @@ def camera():
 
 
 def guitar_peg():
-    """A peg's ratchet, and a nylon string pulled up to pitch."""
+    """A peg's ratchet, and a nylon string pulled up to pitch. It sounds with a word of praise."""
     t = clock(0.6)
     cycles = turns(hertz("G4") * 2 ** (-2 / 12 * np.exp(-t / 0.07)))
     pluck = [np.sin(0.17 * np.pi * k) / k * decay(t, 0.3 / k**0.7, 0.003) for k in range(1, 13)]
     ratchet = [(0.035 * n, 0.25 * click(2300 + 150 * n)) for n in range(3)]
-    return in_room(arrange(0.6, [(0, tone(cycles, *pluck)), *ratchet]), 0.25)
+    return under_a_word(in_room(arrange(0.6, [(0, tone(cycles, *pluck)), *ratchet]), 0.25))
 
 
 def spring():

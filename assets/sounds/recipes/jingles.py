@@ -1,10 +1,12 @@
 """Clicks and rewards. See band.py for the notation.
 
-They keep to C, D, E, G and A, which suit every bar of the tune.
+They keep to C, D, E, G and A, which suit every bar of the tune. Those that sound together with a
+word of praise make room for it.
 """
 
 from band import hertz, play
-from studio import arrange, at_loudness, bubble, burst, clock, curve, in_room, noise, tone, turns
+from studio import (arrange, at_loudness, bubble, burst, clock, curve, in_room, noise, tone, turns,
+                    under_a_word)
 
 TEMPO = 600  # a beat is a tenth of a second
 
@@ -34,18 +36,21 @@ def button():
 
 
 def select_tool():
-    return jingle(0.3, part("marimba", "E5:.6 A5:1.5", -20), part("celesta", "r:.6 A6", -27))
+    """Often a few frames after a word of praise."""
+    return under_a_word(jingle(0.3,
+                               part("marimba", "E5:.6 A5:1.5", -20),
+                               part("celesta", "r:.6 A6", -27)))
 
 
 def item_placed():
-    return jingle(0.25,
-                  part("marimba", "C5+G5:1.5", -21),
-                  part("celesta", "G6", -26),
-                  pop("G4", -23))
+    return under_a_word(jingle(0.25,
+                               part("marimba", "C5+G5:1.5", -21),
+                               part("celesta", "G6", -26),
+                               pop("G4", -23)))
 
 
 def hop():
-    return jingle(0.3, part("pizzicato", "G4:.7 C5", -21), pop("E5", -22))
+    return under_a_word(jingle(0.3, part("pizzicato", "G4:.7 C5", -21), pop("E5", -22)))
 
 
 def panel_opens():
@@ -63,16 +68,16 @@ def wire_joined():
 
 def small_success():
     """Pitched above the praise, and over in half a second, when the bathroom stops all effects."""
-    return jingle(0.5,
-                  part("celesta", "G5:.6 C6:.6 E6:.6", -24),
-                  part("celesta", "r:1.8 G6:2", -20),
-                  part("glockenspiel", "r:1.8 C7:2", -23))
+    return under_a_word(jingle(0.5,
+                               part("celesta", "G5:.6 C6:.6 E6:.6", -24),
+                               part("celesta", "r:1.8 G6:2", -20),
+                               part("glockenspiel", "r:1.8 C7:2", -23)))
 
 
 def small_success_with_flourish():
-    return jingle(1.1,
-                  part("celesta", "G5:.6 C6:.6 E6:.6 G6:1.2 E6:.8 G6+C7:5", -20),
-                  part("harp", "C5:.6 E5:.6 G5:2.6 C5+G5+E6:5", -24))
+    return under_a_word(jingle(1.1,
+                               part("celesta", "G5:.6 C6:.6 E6:.6 G6:1.2 E6:.8 G6+C7:5", -20),
+                               part("harp", "C5:.6 E5:.6 G5:2.6 C5+G5+E6:5", -24)))
 
 
 def big_success():
@@ -80,8 +85,8 @@ def big_success():
 
     The run reaches its top C within half a second, which is all that the bathroom's mirror allows.
     """
-    return jingle(1.7,
-                  part("harp", "C5:.5 E5:.5 G5:.5 A5:.5 C6:3", -24),
-                  part("celesta", "r:1 E6:.5 G6:.5 C7:3.4 G6:1.2 E6+G6+C7:8", -20),
-                  part("vibraphone", "r:6.6 C5+E5+G5:8", -22),
-                  part("glockenspiel", "r:6.6 C7:1.5 G6:1.5 C7:4", -28))
+    return under_a_word(jingle(1.7,
+                               part("harp", "C5:.5 E5:.5 G5:.5 A5:.5 C6:3", -24),
+                               part("celesta", "r:1 E6:.5 G6:.5 C7:3.4 G6:1.2 E6+G6+C7:8", -20),
+                               part("vibraphone", "r:6.6 C5+E5+G5:8", -22),
+                               part("glockenspiel", "r:6.6 C7:1.5 G6:1.5 C7:4", -28)))

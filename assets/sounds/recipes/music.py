@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from band import BEATS_IN_BAR, play
-from studio import arrange, at_loudness, band, clock, decay, in_room, noise
+from studio import arrange, at_loudness, band, clock, decay, dip, in_room, noise, steadied
 
 TEMPO = 105
 SWING = 0.58
@@ -87,6 +87,9 @@ DESK = {
 }
 MELLOWED = {"clarinet": 1600, "flute": 3000, "strings": 2500}  # Hz above which they are turned down
 SHAKER_LUFS = -38
+# Hz, octaves either side and dB: the band that carries the sense of speech is left to the voice,
+# and no moment of the tune stands out over a word.
+ROOM_FOR_WORDS = 2000, 1.1, 6
 
 
 def accompany(chords, halves):
@@ -125,4 +128,5 @@ def perform(section):
 
 def tune():
     sections = [(number * SECTION_SECONDS, perform(section)) for number, section in enumerate(FORM)]
-    return in_room(arrange(len(FORM) * SECTION_SECONDS, sections, loop=True), 0.35, 1.2, loop=True)
+    together = arrange(len(FORM) * SECTION_SECONDS, sections, loop=True)
+    return steadied(dip(in_room(together, 0.35, 1.2, loop=True), *ROOM_FOR_WORDS), 0.2, loop=True)

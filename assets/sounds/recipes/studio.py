@@ -11,6 +11,11 @@ from scipy import ndimage, signal
 
 RATE = 44100
 MOST_LIMITING = 5.5  # dB
+# A sound that starts together with a word of praise leaves it the band that carries its sense
+# (Hz, octaves either side, dB), and is softer, for as long as a word lasts.
+ROOM_FOR_A_WORD = 2200, 1.6, 15
+UNDER_A_WORD = 0.35
+WORD_SECONDS = 0.8
 
 
 def samples(seconds):
@@ -55,6 +60,17 @@ def filtered(sound, response):
 def band(sound, low, high):
     """Falls by 12 dB an octave outside low..high."""
     return filtered(sound, lambda f: 1 / np.sqrt((1 + (low / f) ** 4) * (1 + (f / high) ** 4)))
+
+
+def dip(sound, hertz, octaves, decibels):
+    """Turns the band around `hertz` down by `decibels`, and less over `octaves` either side."""
+    return filtered(sound, lambda f: gain(-decibels * np.exp(-(np.log2(f / hertz) / octaves) ** 2)))
+
+
+def under_a_word(sound):
+    t = np.arange(len(sound)) / RATE
+    dipped = curve(t, (0, 1), (WORD_SECONDS, 1), (WORD_SECONDS + 0.2, 0))
+    return (dip(sound, *ROOM_FOR_A_WORD).T * dipped * UNDER_A_WORD + sound.T * (1 - dipped)).T
 
 
 def resonate(sound, *peaks):
@@ -144,13 +160,18 @@ def in_room(sound, wet, seconds=0.3, loop=False):
     return sound + arrange(len(sound) / RATE, [(0, echoes)], loop)
 
 
-def loudness(sound, sustained):
-    """LUFS on two speakers (BS.1770): of the whole if `sustained`, else of the loudest 0.2 s."""
+def _heard_power(sound):
+    """The power of every sample on two speakers, weighted as the ear hears it (BS.1770)."""
     weighted = signal.lfilter([1.53084, -2.65098, 1.16908], [1, -1.66366, 0.71260], sound, axis=0)
     weighted = signal.lfilter([1, -2, 1], [1, -1.98917, 0.98920], weighted, axis=0)
-    power = 2 * weighted**2 if sound.ndim == 1 else np.sum(weighted**2, axis=1)
+    return 2 * weighted**2 if sound.ndim == 1 else np.sum(weighted**2, axis=1)
+
+
+def loudness(sound, sustained, seconds=0.2):
+    """LUFS on two speakers (BS.1770): of all if `sustained`, else of the loudest `seconds`."""
+    power = _heard_power(sound)
     if not sustained:
-        power = ndimage.uniform_filter1d(power, samples(0.2), mode="constant").max()
+        power = ndimage.uniform_filter1d(power, samples(seconds), mode="constant").max()
     return -0.691 + 10 * np.log10(power.mean())
 
 
@@ -158,20 +179,28 @@ def at_loudness(sound, lufs, sustained=False):
     return sound * gain(lufs - loudness(sound, sustained))
 
 
-def levelled(sound, lufs, peak, loop):
-    """The sound at `lufs`, turned down smoothly wherever its true peak would pass `peak`.
+def steadied(sound, seconds, loop=False):
+    """Turns down whatever is louder than the sound's median over `seconds`, by half as many dB."""
+    level = np.sqrt(ndimage.gaussian_filter1d(_heard_power(sound), samples(seconds) / 2,
+                                              mode="wrap" if loop else "nearest"))
+    return (sound.T * np.maximum(level / np.median(level), 1) ** -0.5).T
+
+
+def levelled(sound, lufs, peak, loop, sustained):
+    """The sound at `lufs` (see `loudness`), turned down smoothly wherever its true peak would pass
+    `peak`.
 
     It stays quieter than asked rather than be squashed by more than MOST_LIMITING.
     """
     crests = np.abs(signal.resample_poly(sound, 4, 1, axis=0)).reshape(len(sound), -1).max(axis=1)
     edges, reach = "wrap" if loop else "nearest", samples(0.008)
     crests = ndimage.maximum_filter1d(crests, 2 * reach + 1, mode=edges)
-    drive = gain(lufs - loudness(sound, loop))
+    drive = gain(lufs - loudness(sound, sustained))
     for _ in range(6):
         drive = min(drive, gain(MOST_LIMITING) * peak / crests.max())
         gains = peak / np.maximum(crests, peak / drive)
         for _ in range(2):
             gains = ndimage.uniform_filter1d(gains, reach, mode=edges)
         result = (sound.T * gains).T
-        drive *= gain(lufs - loudness(result, loop))
+        drive *= gain(lufs - loudness(result, sustained))
     return result

@@ -40,8 +40,8 @@ MODEL = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arct
 MODEL_RATE, MODEL_WARP, MODEL_TERMS, FRAME = 32000, 0.45, 45, 0.005
 PAUSE = 0.15
 SMILE = 1.02  # raises the formants, as a smile does
-# Hz and dB: less boom, more presence.
-TONE = (0, -30), (170, -9), (330, 0), (1200, 0), (3000, 4), (6000, 0), (14000, -12)
+# Hz and dB: less boom, and presence where the music and the jingles leave room for it.
+TONE = (0, -30), (170, -9), (330, 0), (1200, 0), (2500, 6), (4500, 5), (7000, 0), (14000, -12)
 BREATH = (4000, 8000)  # over this range a vowel turns from tone into breath
 
 
@@ -137,4 +137,4 @@ def _breath(t, cepstra, voicing):
 def _even_out(speech):
     """Brings the weak syllables and the consonants up, so that they carry over the music."""
     level = np.sqrt(ndimage.gaussian_filter1d(speech**2, samples(0.012)))
-    return speech * np.maximum(level / level.max(), 0.1) ** -0.3
+    return speech * np.maximum(level / level.max(), 0.03) ** -0.5
