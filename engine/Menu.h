@@ -39,8 +39,13 @@ private:
     std::shared_ptr<Texture> normal_;
     std::shared_ptr<Texture> selected_;
     bool enabled_ = true;
-    std::optional<int> heldBy_;               ///< the finger that pressed it
-    std::optional<Seconds> takingTapsSince_;  ///< since when, in the director's time, it takes taps
+    std::optional<int> heldBy_;  ///< the finger that pressed it
+    /// Since when, in the director's time, it takes taps, and whether a tap had just come then.
+    struct Arrival {
+        Seconds time = 0;
+        bool followsATap = false;
+    };
+    std::optional<Arrival> arrival_;
 };
 
 /// A group of buttons. A touch that begins on one of them reaches no touch listener.

@@ -12,8 +12,11 @@ namespace {
 
 /// A child goes on tapping at one spot for a few seconds after what it tapped there has gone.
 constexpr Seconds kRepeatedTapping = 4;
-/// A button that has taken taps for this long has been seen: a tap on it is meant for it.
-constexpr Seconds kNewcomer = 1.5;
+/// A button that a tap has brought, with the next screen, is looked at: after the time of a double
+/// tap, a tap on it is meant for it.
+constexpr Seconds kDoubleTap = 0.5;
+/// A button that came by itself under a tapping finger, as a popup does, takes longer to be seen.
+constexpr Seconds kUnasked = 2;
 
 /// The nodes of one kind that may get input now, topmost first.
 template <typename Kind>
@@ -75,10 +78,12 @@ void TouchRouter::cancelAll() {
 
 void TouchRouter::noteButtons() {
     for (MenuItem* button : receivers<MenuItem>()) {
+        const Seconds now = director().time();
         if (!button->takesTaps()) {
-            button->takingTapsSince_.reset();
-        } else if (!button->takingTapsSince_) {
-            button->takingTapsSince_ = director().time();
+            button->arrival_.reset();
+        } else if (!button->arrival_) {
+            const bool followsATap = lastTouch_ && now - lastTouch_->time < kDoubleTap;
+            button->arrival_ = {.time = now, .followsATap = followsATap};
         }
     }
 }
@@ -114,8 +119,9 @@ void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
 
 bool TouchRouter::isRepeatOntoNewcomer(const MenuItem& item) const {
     const Seconds now = director().time();
-    // One that began to take taps since the last frame is as new as can be.
-    const bool isNew = now - item.takingTapsSince_.value_or(now) < kNewcomer;
+    // One that began to take taps since the last frame came with this very touch.
+    const MenuItem::Arrival arrival = item.arrival_.value_or(MenuItem::Arrival{now, true});
+    const bool isNew = now - arrival.time < (arrival.followsATap ? kDoubleTap : kUnasked);
     return isNew && lastTouch_ && now - lastTouch_->time < kRepeatedTapping &&
            item.answersAt(lastTouch_->point) &&
            std::ranges::find(lastTouch_->ready, item.serial_) == lastTouch_->ready.end();

@@ -17,8 +17,10 @@ class MenuItem;
 /// A touch soon after another is meant for what that one was meant for. So a touch that begins on
 /// a button that came into play a moment ago is refused when the touch before it began less than a
 /// few seconds earlier at a point that lies on the button now but did not then: it presses nothing
-/// and reaches no listener. The tap that follows Play does not land on what the next screen puts in
-/// its place, while a child who has had a look at a new button may tap it.
+/// and reaches no listener. A button that came with a tap, as the next screen's do, answers after a
+/// double tap's time; one that came by itself under the finger, as a popup's do, once it has been
+/// seen. So the second tap on Play does not land on the Reset that opens under it, while a child
+/// who has had a look at a new screen may tap its buttons.
 class TouchRouter {
 public:
     void began(int finger, Vec2 point);

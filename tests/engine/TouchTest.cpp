@@ -138,30 +138,42 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
 
 TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatHasJustComeUnderIt) {
     listen("layer");
-    item->hide();
-    tap({100, 50});
-    item->show();
-    step(30);
-    // The background and the stall after it do not count.
-    hub.stopAnimation();
-    hub.startAnimation();
-    step(1, 30);
     item->setPictures("red", "green");
-    for (int refused = 0; refused < 3; ++refused) {
-        step(15);
-        touches.began(0, {90, 45});
-        EXPECT_EQ(item->picture(), "red");
-        touches.moved(0, {100, 50});
-        step();
-        touches.ended(0, {100, 50});
-    }
-    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
+    // Frames after a tap that was not on the button, until it appears, and until the tap that it
+    // refuses last.
+    struct Case {
+        int appears;
+        int lastRefused;
+    };
+    // Brought by the tap, as the next screen's buttons are, it is looked at: a double tap is
+    // refused. Come by itself under a tapping finger, it is refused for longer.
+    for (const Case& when : {Case{1, 25}, Case{40, 40 + 110}}) {
+        SCOPED_TRACE(when.appears);
+        diary.clear();
+        item->hide();
+        step(300);
+        tap({100, 50});
+        step(when.appears);
+        item->show();
+        // The background and the stall after it do not count.
+        hub.stopAnimation();
+        hub.startAnimation();
+        step(1, 30);
+        for (int frame = when.appears + 1; frame < when.lastRefused; frame += 10) {
+            step(10);
+            touches.began(0, {90, 45});
+            EXPECT_EQ(item->picture(), "red");
+            touches.moved(0, {100, 50});
+            touches.ended(0, {100, 50});
+        }
+        EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
 
-    // A button that has been there for a moment has been seen.
-    step(30);
-    tap({100, 50});
-    tap({100, 50});
-    EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));
+        step(20);
+        tap({100, 50});
+        tap({100, 50});
+        EXPECT_THAT(diary,
+                    ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));
+    }
 }
 
 TEST_F(Touch, ATapElsewhereOrOnAButtonThatWasThereWorksAtOnce) {
