@@ -77,8 +77,8 @@ void TouchRouter::cancelAll() {
 }
 
 void TouchRouter::noteButtons() {
+    const Seconds now = director().time();
     for (MenuItem* button : receivers<MenuItem>()) {
-        const Seconds now = director().time();
         if (!button->takesTaps()) {
             button->arrival_.reset();
         } else if (!button->arrival_) {

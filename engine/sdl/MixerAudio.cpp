@@ -35,6 +35,12 @@ constexpr int kNearSilence = 328;
 
 constexpr int kForever = -1;
 
+/// Moves a gain one frame's step of the glide towards where it is going.
+void glide(float& gain, float target) {
+    constexpr float step = 1 / kGlideFrames;
+    gain = gain < target ? std::min(gain + step, target) : std::max(gain - step, target);
+}
+
 bool openDevice() {
     const posix::Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -176,9 +182,7 @@ bool MixerAudio::Effects::mix(Sound& sound, std::span<std::int16_t> stream) cons
             if (!sound.loops) return false;
             sound.next = 0;
         }
-        const float glide = 1 / kGlideFrames;
-        sound.volume = sound.volume < volume_ ? std::min(sound.volume + glide, volume_)
-                                              : std::max(sound.volume - glide, volume_);
+        glide(sound.volume, volume_);
         sound.fade = std::clamp(sound.fade + sound.fadeStep, 0.0f, 1.0f);
         if (sound.fade == 0) return false;
         const float gain = sound.volume * sound.fade;
@@ -230,8 +234,7 @@ void MixerAudio::MusicGlide::process(std::span<std::int16_t> music) {
     const float target = playing_ ? 1 : 0;
     if (gain_ == 1 && target == 1) return;
     for (std::size_t left = 0; left + 1 < music.size(); left += kStereo) {
-        const float glide = 1 / kGlideFrames;
-        gain_ = gain_ < target ? std::min(gain_ + glide, target) : std::max(gain_ - glide, target);
+        glide(gain_, target);
         for (std::int16_t& sample : music.subspan(left, kStereo)) {
             sample = std::int16_t(std::lround(float(sample) * gain_));
         }
