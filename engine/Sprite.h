@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Texture.h"
@@ -21,6 +23,10 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     /// Shows only this much of an opaque picture, from its top left. Beyond it, its edges run on.
     void crop(Size size);
+    /// Draws only the left part of its picture, in place: none of it at 0, all of it at 1. The box
+    /// stays the whole picture's.
+    void showLeftPart(float fraction);
+    float leftPartShown() const { return leftPartShown_; }
     /// Mirrors the picture, but not the children.
     void setFlippedX(bool flipped) { flipped_ = flipped; }
     void setBlend(Blend blend) { blend_ = blend; }
@@ -33,8 +39,13 @@ protected:
     void draw(Canvas& canvas, const Transform& toCanvas) override;
 
 private:
+    /// The parts of its picture that it draws.
+    std::span<const Patch> shownPatches();
+
     std::shared_ptr<Texture> texture_;
     std::optional<Patch> crop_;
+    float leftPartShown_ = 1;
+    std::vector<Patch> leftPart_;  ///< what is drawn of the picture while only part of it is
     bool flipped_ = false;
     Blend blend_ = Blend::premultiplied;
 };

@@ -75,6 +75,30 @@ TEST_F(Drawing, PicturesStandUprightOnOpaqueBlackAndCanBeMirrored) {
     EXPECT_EQ(pixel(0, 19), kGreen);
 }
 
+TEST_F(Drawing, ShowsTheLeftPartOfAPictureInPlaceWithItsTranslucency) {
+    add("blue", {100, 50});
+    // Red on the left, and a veil on the right.
+    Image picture = filled(40, 20, kRed);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        if (i % 40 >= 20) picture.pixels[i] = {255, 255, 255, 128};
+    }
+    files.pictures["half veiled"] = picture;
+    Sprite* sprite = add("half veiled", {100, 50});
+    sprite->setScale(2);
+    sprite->showLeftPart(0.75f);
+    EXPECT_EQ(pixel(61, 31), kRed);
+    EXPECT_THAT(pixel(110, 50), Shows(128, 128, 255, 255));
+    EXPECT_EQ(pixel(121, 50), kBlue);
+    EXPECT_EQ(sprite->box(), Rect::around({100, 50}, {80, 40}));
+
+    sprite->showLeftPart(0);
+    EXPECT_EQ(pixel(61, 50), kBlue);
+    sprite->setPicture("red");
+    EXPECT_EQ(pixel(61, 50), kBlue) << "another picture is shown as far";
+    sprite->showLeftPart(1);
+    EXPECT_EQ(pixel(139, 69), kRed);
+}
+
 TEST_F(Drawing, AnOpaquePictureFadesWithoutItsChildrenAndTheWindowStaysOpaque) {
     add("blue", {100, 50});
     Sprite* parent = add("red", {100, 50});
