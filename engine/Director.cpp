@@ -52,7 +52,6 @@ void Director::advance(Seconds elapsed) {
     if (nextScene_) scene_ = std::move(nextScene_);
     time_ += elapsed;
     scheduler_.advance(elapsed);
-    touches_.noteButtons();
     discarded_.clear();
     // A screen built in this frame has had its pictures decoded side by side. Their warnings
     // come now, whether they are drawn or not.

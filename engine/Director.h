@@ -44,6 +44,8 @@ public:
     void runScene(std::unique_ptr<Scene> scene) { scene_ = std::move(scene); }
     /// Replaces the running scene at the next frame. The last request wins.
     void replaceScene(std::unique_ptr<Scene> scene) { nextScene_ = std::move(scene); }
+    /// Whether another scene has been asked for and does not run yet.
+    bool isChangingScene() const { return nextScene_ != nullptr; }
 
     /// Lets every finger go (TouchRouter::cancelAll) and stops time.
     void stopAnimation();

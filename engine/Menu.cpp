@@ -3,14 +3,9 @@
 #include "engine/Director.h"
 
 namespace engine {
-namespace {
-
-std::uint64_t itemsMade = 0;
-
-}  // namespace
 
 MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback)
-    : Sprite(picture), menu_(menu), serial_(++itemsMade), callback_(std::move(callback)) {
+    : Sprite(picture), menu_(menu), callback_(std::move(callback)) {
     setPictures(picture, picture);
 }
 
@@ -33,6 +28,14 @@ MenuItem* Menu::addItem(const std::string& picture, Vec2 position, Scale scale,
     MenuItem* item = addChild(std::make_unique<MenuItem>(*this, picture, std::move(callback)));
     item->setPosition(position);
     item->setScale(scale);
+    return item;
+}
+
+MenuItem* Menu::addHeldItem(const std::string& picture, Vec2 position, Scale scale,
+                            std::function<void()> pressed, std::function<void()> letGo) {
+    MenuItem* item = addItem(picture, position, scale, {});
+    item->pressed_ = std::move(pressed);
+    item->letGo_ = std::move(letGo);
     return item;
 }
 

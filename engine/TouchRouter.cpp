@@ -10,13 +10,8 @@
 namespace engine {
 namespace {
 
-/// A child goes on tapping at one spot for a few seconds after what it tapped there has gone.
-constexpr Seconds kRepeatedTapping = 4;
-/// A button that a tap has brought, with the next screen, is looked at: after the time of a double
-/// tap, a tap on it is meant for it.
-constexpr Seconds kDoubleTap = 0.5;
-/// A button that came by itself under a tapping finger, as a popup does, takes longer to be seen.
-constexpr Seconds kUnasked = 2;
+/// The longest pause, from the lifting of one tap, after which another is still a double tap.
+constexpr Seconds kDoubleTap = 0.4;
 
 /// The nodes of one kind that may get input now, topmost first.
 template <typename Kind>
@@ -42,22 +37,15 @@ void TouchRouter::began(int finger, Vec2 point) {
     if (!director().takesInput()) return;
     point = inWindow(point);
 
-    std::vector<MenuItem*> here = receivers<MenuItem>();
-    std::erase_if(here, [&](const MenuItem* button) { return !button->answersAt(point); });
-    MenuItem* item = here.empty() ? nullptr : here.front();
-    const bool refused = item && isRepeatOntoNewcomer(*item);
-    Touch& touch = lastTouch_.emplace(Touch{.point = point, .time = director().time()});
-    for (const MenuItem* ready : here) {
-        // Leaving the refused button out keeps it refused for as long as the tapping goes on.
-        if (ready != item || !refused) touch.ready.push_back(ready->serial_);
-    }
-
-    fingers_[finger] = {.point = point, .onMenu = item != nullptr};
-    if (!item) {
+    const auto items = receivers<MenuItem>();
+    const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
+    fingers_[finger] = {.point = point, .onMenu = item != items.end()};
+    if (item == items.end()) {
         tellListeners(&TouchListener::began, point);
-    } else if (!refused && !item->heldBy_) {
-        item->heldBy_ = finger;
-        item->setSelected(true);
+        // A room asks for its scene as the finger comes down, and it counts from the lifting.
+        if (director().isChangingScene()) bringer_ = finger;
+    } else if (!(*item)->heldBy_ && director().time() >= buttonsRefuseUntil_) {
+        press(**item, finger);
     }
 }
 
@@ -76,55 +64,58 @@ void TouchRouter::cancelAll() {
     while (!fingers_.empty()) lift(fingers_.begin()->first, fingers_.begin()->second.point, false);
 }
 
-void TouchRouter::noteButtons() {
-    const Seconds now = director().time();
-    for (MenuItem* button : receivers<MenuItem>()) {
-        if (!button->takesTaps()) {
-            button->arrival_.reset();
-        } else if (!button->arrival_) {
-            const bool followsATap = lastTouch_ && now - lastTouch_->time < kDoubleTap;
-            button->arrival_ = {.time = now, .followsATap = followsATap};
-        }
-    }
-}
-
 void TouchRouter::deliverMoves() {
     for (auto& [id, finger] : fingers_) deliverMove(id, finger);
 }
 
 void TouchRouter::deliverMove(int id, Finger& finger) {
-    if (!std::exchange(finger.hasMoved, false)) return;
+    const bool hasMoved = std::exchange(finger.hasMoved, false);
     if (!finger.onMenu) {
-        tellListeners(&TouchListener::moved, finger.point);
-    } else if (MenuItem* item = itemHeldBy(id)) {
-        item->setSelected(item->answersAt(finger.point));
+        if (hasMoved) tellListeners(&TouchListener::moved, finger.point);
+        return;
+    }
+    MenuItem* item = itemHeldBy(id);
+    if (!item) return;
+    const bool inside = item->answersAt(finger.point);
+    if (item->letGo_) {
+        // Sliding back onto it later does not take hold again.
+        if (!inside) letGo(*item);
+    } else if (hasMoved) {
+        item->setSelected(inside);
     }
 }
 
 void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
     auto lifted = fingers_.extract(finger);
     if (!lifted) return;
+    const bool sceneAskedFor = director().isChangingScene();
     deliverMove(finger, lifted.mapped());
 
     if (!lifted.mapped().onMenu) {
         // A cancelled touch ends too: a room puts its tool down, and its sound stops.
         tellListeners(&TouchListener::ended, point);
     } else if (MenuItem* item = itemHeldBy(finger)) {
-        const bool fires = mayFire && item->answersAt(point);
-        item->heldBy_.reset();
-        item->setSelected(false);
+        const bool fires = mayFire && !item->letGo_ && item->answersAt(point);
+        letGo(*item);
         if (fires) item->callback_();
+    }
+    const bool asksForScene = !sceneAskedFor && director().isChangingScene();
+    if (asksForScene || bringer_ == finger) {
+        bringer_.reset();
+        buttonsRefuseUntil_ = director().time() + kDoubleTap;
     }
 }
 
-bool TouchRouter::isRepeatOntoNewcomer(const MenuItem& item) const {
-    const Seconds now = director().time();
-    // One that began to take taps since the last frame came with this very touch.
-    const MenuItem::Arrival arrival = item.arrival_.value_or(MenuItem::Arrival{now, true});
-    const bool isNew = now - arrival.time < (arrival.followsATap ? kDoubleTap : kUnasked);
-    return isNew && lastTouch_ && now - lastTouch_->time < kRepeatedTapping &&
-           item.answersAt(lastTouch_->point) &&
-           std::ranges::find(lastTouch_->ready, item.serial_) == lastTouch_->ready.end();
+void TouchRouter::press(MenuItem& item, int finger) {
+    item.heldBy_ = finger;
+    item.setSelected(true);
+    if (item.pressed_) item.pressed_();
+}
+
+void TouchRouter::letGo(MenuItem& item) {
+    item.heldBy_.reset();
+    item.setSelected(false);
+    if (item.letGo_) item.letGo_();
 }
 
 MenuItem* TouchRouter::itemHeldBy(int finger) {

@@ -44,6 +44,8 @@ private:
     void addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
                      float checkY);
     void OnClose();
+    void holdReset(Sprite& fill);
+    static void letGoOfReset(Sprite& fill, Sprite& hint);
     void OnReset();
 
     Miniature drawingRoom{"DrawingRoom", "Bruch_1_1-ipad.png", "Bruch_1_8-ipad.png"};

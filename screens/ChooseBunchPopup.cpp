@@ -7,6 +7,14 @@ namespace {
 
 constexpr int kPopupZ = 500;
 constexpr Seconds kClosingTime = 0.5;
+/// Reset wipes out every finished room, so it acts only when held this long: a child who taps and
+/// taps never gets there.
+constexpr Seconds kHoldToReset = 2;
+/// A let-go Reset empties this much faster than it filled.
+constexpr float kDraining = 6;
+constexpr Vec2 kResetPlace{370, 110};
+/// From Reset to the middle of the hand that shows how to hold it, whose fingertip is on Reset.
+constexpr Vec2 kHintOffset{85, 76};
 constexpr const char* kEmptyCircle = "Circle.png";
 constexpr const char* kTickedCircle = "Circle_Write.png";
 
@@ -21,13 +29,20 @@ void ChooseBunch::ShowAlert() {
     // The rest is placed in the pixels of the panel's picture, and grows with it.
     Menu* menu = panel->addChild(std::make_unique<Menu>());
     menu->addItem("BT_Close.png", {660, 720}, 1, [this] { OnClose(); });
-    menu->addItem("BT_Reset_1_1-ipad.png", {370, 110}, 1, [this] { OnReset(); });
     popupChecks.clear();
     addPopupRow(*panel, drawingRoom, "Living_Room.png", 595, 605);
     addPopupRow(*panel, bathRoom, "Bath_Room.png", 485, 505);
     addPopupRow(*panel, studyRoom, "Study_Room.png", 385, 405);
     addPopupRow(*panel, kitchen, "kitchan.png", 285, 305);
     addPopupRow(*panel, bedRoom, "Bed_Room.png", 185, 205);
+    // While Reset is held it fills with colour from left to right, and when full it resets. Let go
+    // too soon, it empties, and a hand shows how to hold it.
+    Sprite* fill = addSpriteTo(*panel, "Reset_Filling.png", kResetPlace, 1, 1);
+    fill->showLeftPart(0);
+    Sprite* hint = addSpriteTo(*panel, "Reset_Hold.png", kResetPlace + kHintOffset, 0, 1);
+    menu->addHeldItem(
+        "BT_Reset_1_1-ipad.png", kResetPlace, 1, [this, fill] { holdReset(*fill); },
+        [fill, hint] { letGoOfReset(*fill, *hint); });
 
     panel->run(sequence(scaleTo(0.4, 1.1f * scaleMin), scaleTo(0.3, scaleMin)));
     popupDimmer = dimmer;
@@ -58,6 +73,26 @@ void ChooseBunch::OnClose() {
         dimmer->hide();
         dimmer->run(sequence(delay(kClosingTime), removeSelf()));
     }
+}
+
+void ChooseBunch::holdReset(Sprite& fill) {
+    fill.stopAllActions();
+    fill.setOpacity(255);
+    fill.showLeftPart(0);
+    fill.run(sequence(tween(kHoldToReset, [&fill](float done) { fill.showLeftPart(done); }),
+                      call([this] { OnReset(); }), delay(0.3), fadeOut(0.4)));
+}
+
+void ChooseBunch::letGoOfReset(Sprite& fill, Sprite& hint) {
+    // Held to the end, it has reset and fades by itself.
+    if (fill.leftPartShown() == 1) return;
+    fill.stopAllActions();
+    const float shown = fill.leftPartShown();
+    fill.run(tween(shown * kHoldToReset / kDraining,
+                   [&fill, shown](float done) { fill.showLeftPart(shown * (1 - done)); }));
+    hint.stopAllActions();
+    hint.setScale(0);
+    hint.run(sequence(scaleTo(0.2, 1.15f), scaleTo(0.1, 1), delay(1.6), scaleTo(0.2, 0)));
 }
 
 void ChooseBunch::OnReset() {

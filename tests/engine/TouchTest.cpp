@@ -136,63 +136,125 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     EXPECT_EQ(diary.back(), "fired");
 }
 
-TEST_F(Touch, ARepeatedTapIsNotTakenByAButtonThatHasJustComeUnderIt) {
-    listen("layer");
-    item->setPictures("red", "green");
-    // Frames after a tap that was not on the button, until it appears, and until the tap that it
-    // refuses last.
-    struct Case {
-        int appears;
-        int lastRefused;
+TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTime) {
+    // The next scene has a button where the tap was, and a listener beneath it.
+    const auto nextScene = [&] {
+        auto next = std::make_unique<Scene>();
+        next->addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("next"));
+        auto* layer = next->addChild(std::make_unique<Listening>(), -1);
+        layer->touchListener.began = [&](Vec2) { diary.emplace_back("listener"); };
+        return next;
     };
-    // Brought by the tap, as the next screen's buttons are, it is looked at: a double tap is
-    // refused. Come by itself under a tapping finger, it is refused for longer.
-    for (const Case& when : {Case{1, 25}, Case{40, 40 + 110}}) {
-        SCOPED_TRACE(when.appears);
+    const auto door = [&] { hub.replaceScene(nextScene()); };
+    struct Case {
+        std::string asker;
+        std::function<void()> ask;  ///< puts a finger down and asks for the scene
+        int heldFrames;
+        bool refuses;
+    };
+    const std::vector<Case> cases{
+        {"a button, on release",
+         [&] {
+             menu->addItem("green", {100, 50}, 1, door);
+         },
+         5, true},
+        {"a listener, as the finger comes down",
+         [&] { listen("door")->touchListener.began = [&](Vec2) { door(); }; }, 90, true},
+        {"a timer, after a tap elsewhere",
+         [&] { scene().run(sequence(delay(kFrame), call(door))); }, 5, false},
+    };
+    for (const Case& how : cases) {
+        SCOPED_TRACE(how.asker);
+        hub.runScene(std::make_unique<Scene>());
+        menu = scene().addChild(std::make_unique<Menu>());
+        how.ask();
+        touches.began(0, {100, 50});
+        step(how.heldFrames);
+        touches.ended(0, {100, 50});
         diary.clear();
-        item->hide();
-        step(300);
-        tap({100, 50});
-        step(when.appears);
-        item->show();
-        // The background and the stall after it do not count.
-        hub.stopAnimation();
-        hub.startAnimation();
-        step(1, 30);
-        for (int frame = when.appears + 1; frame < when.lastRefused; frame += 10) {
-            step(10);
-            touches.began(0, {90, 45});
-            EXPECT_EQ(item->picture(), "red");
-            touches.moved(0, {100, 50});
-            touches.ended(0, {100, 50});
+        step();
+        // Taps that begin 0.1 and 0.35 s after the lifting, and one elsewhere in between.
+        for (const int frames : {5, 15}) {
+            step(frames);
+            tap({100, 50});
         }
-        EXPECT_THAT(diary, ElementsAre("layer began 100,50", "layer ended 100,50"));
-
-        step(20);
+        tap({10, 10});
+        if (how.refuses) {
+            EXPECT_THAT(diary, ElementsAre("listener"));
+        } else {
+            EXPECT_THAT(diary, ElementsAre("next", "next", "listener"));
+        }
+        step(4);
+        diary.clear();
         tap({100, 50});
+        EXPECT_THAT(diary, ElementsAre("next")) << "0.42 s after the lifting";
+    }
+}
+
+TEST_F(Touch, AButtonThatIsShownOrEnabledUnderATappingFingerAnswersItsFirstTap) {
+    listen("layer");
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways{
+        {[&] { item->hide(); }, [&] { item->show(); }},
+        {[&] { item->disable(); }, [&] { item->enable(); }},
+        {[&] { menu->disable(); }, [&] { menu->enable(); }},
+        {[&] { item->setScale(0); }, [&] { item->setScale(1); }},
+    };
+    for (const auto& [off, on] : ways) {
+        diary.clear();
+        off();
+        tap({100, 50});
+        on();
+        tap({100, 50});
+        step();
         tap({100, 50});
         EXPECT_THAT(diary,
                     ElementsAre("layer began 100,50", "layer ended 100,50", "fired", "fired"));
     }
 }
 
-TEST_F(Touch, ATapElsewhereOrOnAButtonThatWasThereWorksAtOnce) {
+TEST_F(Touch, AButtonThatMustBeHeldIsToldOfThePressAndOfEveryWayOfLettingGo) {
     listen("layer");
-    MenuItem* other = menu->addItem("green", {150, 50}, 1, note("other"));
-    tap({150, 50});
-    other->hide();
-    tap({100, 50});
-    EXPECT_THAT(diary, ElementsAre("other", "fired"));
-
-    // A button that takes the place of another is not the one that the finger was tapping.
-    menu->removeFromParent();
-    step();
-    scene().addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("new"));
-    tap({100, 50});
-    tap({10, 10});
-    tap({100, 50});
-    EXPECT_THAT(diary,
-                ElementsAre("other", "fired", "layer began 10,10", "layer ended 10,10", "new"));
+    MenuItem* held = menu->addHeldItem("green", {150, 50}, 1, note("pressed"), note("let go"));
+    held->setPictures("green", "red");
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"lifted",
+         [&] {
+             touches.ended(0, {150, 50});
+         }},
+        {"slid off, and back on",
+         [&] {
+             touches.moved(0, {190, 50});
+             step();
+             touches.moved(0, {150, 50});
+             step();
+             touches.ended(0, {150, 50});
+         }},
+        {"let go by the background",
+         [&] {
+             hub.stopAnimation();
+             hub.startAnimation();
+             touches.ended(0, {150, 50});
+         }},
+        {"turned off", [&] { menu->disable(); }},
+        {"hidden", [&] { held->hide(); }},
+    };
+    for (const auto& [how, letGo] : ways) {
+        SCOPED_TRACE(how);
+        diary.clear();
+        menu->enable();
+        held->show();
+        touches.began(0, {150, 50});
+        EXPECT_EQ(held->picture(), "red");
+        touches.began(1, {150, 50});
+        touches.ended(1, {150, 50});
+        step(30);
+        EXPECT_THAT(diary, ElementsAre("pressed"));
+        letGo();
+        step();
+        EXPECT_EQ(held->picture(), "green");
+        touches.ended(0, {150, 50});
+        EXPECT_THAT(diary, ElementsAre("pressed", "let go")) << "and nothing else";
+    }
 }
 
 TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {

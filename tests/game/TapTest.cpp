@@ -1,4 +1,5 @@
-// Taps that are broken off by the background, and taps that carry over into what comes next.
+// Taps that are broken off by the background, taps that carry over into what comes next, and the
+// hold that Reset asks for.
 
 #include "tests/screens/Screens.h"
 
@@ -6,6 +7,7 @@ namespace tansyvale::tools {
 namespace {
 
 constexpr const char* kReset = "BT_Reset_1_1-ipad.png";
+constexpr const char* kHoldHint = "Reset_Hold.png";
 constexpr const char* kCertificateHome = "BT_Icon_1_3-ipad.png";
 const Names kRoomKeys{"Kitchen", "BathRoom", "BadRoom", "StudyRoom", "DrawingRoom"};
 
@@ -105,48 +107,152 @@ TEST(Background, PutsDownTheToolThatARoomHoldsAndSilencesIt) {
     EXPECT_THAT(player.recorder().events, IsEmpty());
 }
 
-TEST(RepeatedTap, PlayTappedAgainNeverReachesTheResetThatOpensUnderIt) {
-    // When a child taps Play again, in seconds after the first tap.
-    const std::vector<std::vector<double>> children{{2.8}, {3.3}, {3.8}, {2.8, 3.4}};
+TEST(Reset, NoTappingAtAnyPaceWithOneOrTwoHandsWipesTheHouse) {
+    // Seconds from one tap to the next, from the first tap on Play on, for ten seconds.
+    const std::vector<double> paces{0.15, 0.25, 0.4, 0.7, 1.0, 1.5};
     for (const Size window : {Size{1024, 768}, {1136, 640}, {2400, 1080}}) {
-        for (const std::vector<double>& again : children) {
-            SCOPED_TRACE(testing::Message() << window.width << 'x' << window.height << ", "
-                                            << testing::PrintToString(again) << " s");
-            Player player(blind(window));
-            finishEveryRoom(player);
-            player.wait(1);
-            const Vec2 play = player.aim(kPlayButton);
-            player.tap(play);
-            player.forget();
-            double since = 0;
-            for (const double at : again) {
-                player.wait(at - since - Player::kFrame);
-                player.tap(play);
-                since = at;
+        for (const double pace : paces) {
+            for (const int hands : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << window.width << 'x' << window.height << ", "
+                                                << pace << " s, " << hands << " hands");
+                Player player(blind(window));
+                finishEveryRoom(player);
+                player.wait(1);
+                player.forget();
+                // The other hand drums beside the first.
+                const Vec2 play = player.aim(kPlayButton);
+                const std::vector<Vec2> spots{play, play + Vec2{60 * player.scaleMin(), 12}};
+                const int taps = int(10 / pace);
+                for (int tap = 0; tap < taps; ++tap) {
+                    const int hand = tap % hands;
+                    player.down(spots[hand], hand);
+                    player.step(2);
+                    if (tap == taps / 2) {
+                        // A stay in the background, with the finger down.
+                        player.background();
+                        player.step(600);
+                        player.foreground();
+                    }
+                    player.up(spots[hand], hand);
+                    player.wait(pace - 4 * Player::kFrame);
+                }
+                expectEveryRoomKept(player);
+                ASSERT_TRUE(player.sees(kReset) && player.piece(kReset).box.contains(play));
             }
-            expectEveryRoomKept(player);
-            ASSERT_TRUE(player.sees(kReset) && player.piece(kReset).box.contains(play));
-
-            // By now the popup has been open for a moment, and a tap is meant for what it shows.
-            player.wait(4.5 - since);
-            player.tap(play);
-            EXPECT_EQ(player.noticed("store").size(), 5);
-            EXPECT_EQ(player.stored("Kitchen"), 0);
         }
     }
 }
 
-TEST(RepeatedTap, ResetWorksAtOnceForATapThatFollowsOneElsewhere) {
+TEST(Reset, ActsOnlyWhenHeldForTheFullTimeAndShowsHowWhenLetGoSooner) {
     Player player;
     finishEveryRoom(player);
     pressPlay(player);
     player.waitFor(kReset);
-    player.wait(0.2);
-    player.tap(player.at({512, 384}));
+    player.wait(0.7);
     player.forget();
-    player.tapOn(kReset);
-    EXPECT_EQ(player.noticed("store").size(), 5);
-    EXPECT_EQ(player.stored("Kitchen"), 0);
+    const Vec2 reset = player.aim(kReset);
+    const std::vector<std::pair<std::string, std::function<void()>>> sooner{
+        {"tapped", [] {}},
+        {"let go after 1.9 s", [&] { player.wait(1.9); }},
+        {"slid off after 1.5 s",
+         [&] {
+             player.wait(1.5);
+             player.slideTo(player.at({512, 384}));
+             player.wait(1);
+         }},
+        {"in the background after 1.5 s",
+         [&] {
+             player.wait(1.5);
+             player.background();
+             player.foreground();
+             player.wait(1);
+         }},
+    };
+    for (const auto& [how, letGo] : sooner) {
+        SCOPED_TRACE(how);
+        player.wait(2.5);
+        ASSERT_FALSE(player.sees(kHoldHint));
+        player.press(reset);
+        letGo();
+        player.release();
+        EXPECT_TRUE(player.sees(kHoldHint));
+        expectEveryRoomKept(player);
+    }
+
+    player.wait(2.5);
+    player.press(reset);
+    player.wait(1.95);
+    EXPECT_THAT(player.noticed("store"), IsEmpty());
+    player.wait(0.05);
+    EXPECT_THAT(player.noticed("store"),
+                ElementsAre("BadRoom", "DrawingRoom", "StudyRoom", "BathRoom", "Kitchen"));
+    for (const std::string& key : kRoomKeys) EXPECT_EQ(player.stored(key), 0) << key;
+    player.release();
+    EXPECT_FALSE(player.sees(kHoldHint));
+}
+
+TEST(RepeatedTap, AButtonInPlainViewAnswersItsFirstTap) {
+    using Aim = std::function<Vec2(const Player&)>;
+    const auto aimAt = [](const std::string& button) {
+        return [button](const Player& player) { return player.aim(button); };
+    };
+    // The right part of a room's back button, which lies on the house's home button.
+    const Aim rightOfBack = [](const Player& player) { return player.at({60, 710}); };
+    struct Case {
+        std::string name;
+        std::function<void(Player&)> before;  ///< ends with the tap or the press that comes first
+        double wait;                          ///< from its lifting to the next tap
+        Aim next;
+        std::string screen;  ///< where that tap leads
+    };
+    const auto closeUpOf = [](const Guide& room, const std::string& repair) {
+        return [&room, repair](Player& player) {
+            enter(player, room);
+            playUntil(player, room, repair, [&] {
+                return player.layers().size() == 2 && player.all(kBackButton).back().visible;
+            });
+            player.tapOn(kBackButton);
+        };
+    };
+    const auto holding = [](double seconds, const std::function<void(Player&)>& goThere,
+                            const Aim& button) {
+        return [=](Player& player) {
+            goThere(player);
+            player.press(button(player));
+            player.wait(seconds);
+            player.release();
+        };
+    };
+    const std::vector<Case> cases{
+        {"the bathroom's back after the basin's close-up", closeUpOf(bathroomGuide(), "basin"), 1.2,
+         aimAt(kBackButton), "ChooseBunch"},
+        {"the bedroom's back after the cupboard's close-up", closeUpOf(bedroomGuide(), "cupboard"),
+         1.2, aimAt(kBackButton), "ChooseBunch"},
+        {"the house's home after a room's back held 0.7 s",
+         holding(
+             0.7, [](Player& player) { enter(player, kitchenGuide()); }, rightOfBack),
+         1, rightOfBack, "MainMenu"},
+        {"the certificate's save after the camera pressed 0.6 s",
+         holding(
+             0.6,
+             [](Player& player) {
+                 walkTo(player, kitchenGuide());
+                 finishRoom(player, kitchenGuide());
+             },
+             aimAt(kCameraButton)),
+         1.05, aimAt(kSaveButton), "Certificate"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Player player;
+        tried.before(player);
+        player.wait(tried.wait);
+        player.forget();
+        player.tap(tried.next(player));
+        player.wait(0.2);
+        EXPECT_EQ(player.screen(), tried.screen);
+        EXPECT_THAT(player.heard(), Not(IsEmpty()));
+    }
 }
 
 TEST(RepeatedTap, ADoubleTapOnARoomsBackButtonStopsInTheHouse) {
@@ -162,7 +268,7 @@ TEST(RepeatedTap, ADoubleTapOnARoomsBackButtonStopsInTheHouse) {
     EXPECT_EQ(player.screen(), "ChooseBunch");
     EXPECT_EQ(player.framesOf("BtnSound.mp3").size(), 1);
 
-    player.pause();
+    player.wait(0.5);
     player.tap(rightOfBack);
     EXPECT_EQ(player.screen(), "MainMenu");
 }

@@ -45,7 +45,7 @@ TEST(Certificate, AFailedSaveLeavesThePreviousPictureWholeAndSaysSo) {
 
     // Whatever stands where the new picture is drafted makes the save fail half-way.
     openCertificate(player, 2);
-    player.pause();  // The way to another certificate leads through a room.
+    player.wait(1.1);
     std::filesystem::create_directories(file.string() + ".new/in the way");
     player.forget();
     player.tapOn(kSaveButton);

@@ -178,7 +178,9 @@ TEST(Overview, ResetClearsTheHouseForGoodAndLeavesThePopupOpen) {
     player.tapOn(kBook);
     player.wait(0.8);
     player.forget();
-    player.tapOn("BT_Reset_1_1-ipad.png");
+    player.press(player.aim("BT_Reset_1_1-ipad.png"));
+    player.wait(2);
+    player.release();
 
     for (const Miniature& room : kRooms) {
         expectLook(player, room, false);

@@ -42,9 +42,6 @@ public:
     // Hands.
 
     void wait(double seconds);
-    /// Waits as a child who takes a good look first, so that the next tap is not taken for a
-    /// repeat of the last one, meant for what lay under it then.
-    void pause() { wait(4); }
     /// Returns how many seconds it took. Throws Stuck after `patience`.
     double waitUntil(const std::function<bool()>& ready, double patience = 20);
     double waitFor(const std::string& picture, double patience = 20);
