@@ -27,6 +27,26 @@ class Commands(DesktopTest):
                          self.start(LAUNCHER, "--help").outcome())
         self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
 
+    def test_play_goes_where_it_means_to_with_cdpath_exported(self):
+        # As some shells set it up: then a cd to a relative path prints where it went.
+        copy = self.scratch / "tansyvale"
+        for folder in "tools", "build/host", "build/bin":
+            (copy / folder).mkdir(parents=True)
+        shutil.copy(SOURCE / "play", copy)
+        shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
+        (copy / "packages.txt").write_text(PACKAGES)
+        (copy / "build/build.ninja").touch()
+        (copy / "build/host/libtansyvale.so").touch()
+        game = copy / "build/bin/tansyvale"
+        game.write_text('#!/bin/sh\necho "the game $*"\n')
+        game.chmod(0o755)
+        self.fake("dpkg-query", 'for package in a b c; do echo "installed $package"; done')
+        built = self.fake("ninja", '[ "$PWD" = "$BUILD" ]')
+        playing = self.start(copy / "play", "--size", "800x600",
+                             environment={"CDPATH": ".", "BUILD": str(copy / "build")})
+        self.assertEqual(playing.outcome(), (0, ["the game --size 800x600"]))
+        self.assertEqual(built.read_text(), "--quiet desktop\n")
+
     def test_installing_takes_a_line_a_group_and_leaves_apt_get_to_the_log(self):
         copy = self.scratch / "tansyvale"
         (copy / "tools").mkdir(parents=True)
