@@ -47,40 +47,60 @@ class Commands(DesktopTest):
         self.assertEqual(playing.outcome(), (0, ["the game --size 800x600"]))
         self.assertEqual(built.read_text(), "--quiet desktop\n")
 
-    def test_installing_takes_a_line_a_group_and_leaves_apt_get_to_the_log(self):
+    def test_installing_takes_a_line_a_group_and_leaves_sudo_and_apt_get_to_the_log(self):
         copy = self.scratch / "tansyvale"
         (copy / "tools").mkdir(parents=True)
         shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
         (copy / "packages.txt").write_text(PACKAGES)
         log = copy / "build/install.log"
-        self.fake("sudo", 'exec "$@"')
+        refusal = "sudo: a password is required"
+        self.fake("id", 'echo "${USER_ID:-0}"')
+        self.fake("sudo", f'[ -z "$REFUSES" ] || {{ echo "{refusal}" >&2; exit 1; }}\nexec "$@"')
         self.fake("dpkg-query", 'for package in $INSTALLED; do echo "installed $package"; done')
         asked = self.fake("apt-get", 'echo "apt-get says $*"\n[ "$1" = update ] || exit $STATUS')
+        first_time = 'Installing 3 packages of "play" (the first time: 1 GB, a minute)'
         cases = (
-            ("the first time", "play", "", 100, 1, [
-                'Installing 3 packages of "play" (the first time: 1 GB, a minute)',
+            # First, since it must not even make the folder of the log.
+            ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, 0, [], []),
+            ("the first time", "play", {"STATUS": "100"}, 1, [
+                first_time,
                 f"install_packages: apt-get could not install them; what it said is in {log}",
             ], ["update", "install a b c"]),
-            ("a package more", "play check", "a b c", 0, 0, [
+            # b is of both groups, and counts for the first.
+            ("a package of a group", "play check", {"INSTALLED": "a c"}, 0, [
+                'Installing 1 missing package of "play" (2 of 3 are here)',
+                'Installing 1 package of "check"',
+            ], ["update", "install b", "install d"]),
+            ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, 0, [
                 'Installing 1 package of "check"',
             ], ["update", "install d"]),
-            ("nothing lacking", "play check", "a b c d", 100, 0, [], []),
+            ("sudo refuses", "play", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
+                first_time,
+                "install_packages: sudo failed, so nothing was installed;"
+                f" what it said is in {log}",
+            ], []),
         )
-        for case, groups, installed, apt_status, status, lines, calls in cases:
+        for case, groups, environment, status, lines, calls in cases:
             with self.subTest(case):
-                shutil.rmtree(copy / "build", ignore_errors=True)
                 asked.unlink(missing_ok=True)
+                before = log.read_text() if log.exists() else ""
                 installing = self.start(copy / "tools/install_packages", *groups.split(),
-                                        environment={"INSTALLED": installed,
-                                                     "STATUS": str(apt_status)})
+                                        environment={"STATUS": "0"} | environment)
                 self.assertEqual(installing.outcome(), (status, lines))
                 said = asked.read_text().splitlines() if asked.exists() else []
                 self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
                                            "::" not in word) for call in said], calls)
-                if calls:
-                    self.assertIn(f"apt-get says {said[-1]}", log.read_text())
-                else:
+                if not lines:
                     self.assertFalse((copy / "build").exists())
+                    continue
+                # What the runs before wrote stays, and this one's begins with a line of its own.
+                self.assertTrue(log.read_text().startswith(before))
+                added = log.read_text()[len(before):]
+                self.assertRegex(added, r"\A== \d{4}-\d\d-\d\d \d\d:\d\d:\d\d: "
+                                 f"tools/install_packages {groups}\n")
+                self.assertEqual(added.count("=="), 1)
+                last = f"apt-get says {said[-1]}" if said else refusal
+                self.assertEqual(added.splitlines()[-1], last)
 
     def fake(self, name, script):
         """Puts in a program's place a script that notes its arguments. Returns the notes' path."""
