@@ -1,5 +1,8 @@
 """The commands of the README, in what they do before the game is built."""
 
+import os
+import pty
+import re
 import shutil
 from pathlib import Path
 
@@ -15,6 +18,39 @@ c
 [check]
 b d
 """
+
+# Steps of each kind after which ninja on a terminal would end its line.
+BUILD = """\
+rule run
+  command = $command
+  description = step $out
+build glob-check: run
+  command = true
+  pool = console
+build assets: run
+  command = echo Built 3 of 3 assets
+build game: run
+  command = eval "$$STEP"
+default glob-check assets game
+"""
+
+
+def left_on(terminal_output):
+    """The lines that a terminal shows after this: one that knows the carriage return, the new line
+    and clearing to the end of the line."""
+    lines, column = [[]], 0
+    for token in re.findall(r"\x1b\[K|.", terminal_output, re.DOTALL):
+        if token == "\x1b[K":
+            del lines[-1][column:]
+        elif token == "\r":
+            column = 0
+        elif token == "\n":
+            lines.append([])
+            column = 0
+        else:
+            lines[-1][column:column + 1] = [token]
+            column += 1
+    return ["".join(line).rstrip() for line in lines if line]
 
 
 class Commands(DesktopTest):
@@ -101,6 +137,36 @@ class Commands(DesktopTest):
                 self.assertEqual(added.count("=="), 1)
                 last = f"apt-get says {said[-1]}" if said else refusal
                 self.assertEqual(added.splitlines()[-1], last)
+
+    def test_a_build_on_a_terminal_leaves_only_what_its_steps_say(self):
+        (self.scratch / "build.ninja").write_text(BUILD)
+        cases = (
+            ("it works", "true", 0, ["Built 3 of 3 assets"]),
+            ("a step fails", "echo broken; false", 1,
+             ["Built 3 of 3 assets", "FAILED: game", 'eval "$STEP"', "broken",
+              "ninja: build stopped: subcommand failed."]),
+        )
+        for case, step, status, lines in cases:
+            with self.subTest(case):
+                terminal, screen = pty.openpty()
+                building = self.start(SOURCE / "tools/progress_line", "ninja", stdout=screen,
+                                      cwd=self.scratch, environment={"STEP": step})
+                os.close(screen)
+                shown = b""
+                with open(terminal, "rb", buffering=0) as out:
+                    # Until the last of the build lets go of the terminal.
+                    while chunk := self.read_or_none(out):
+                        shown += chunk
+                self.assertEqual(building.outcome(), (status, []))
+                self.assertEqual(left_on(shown.decode()), lines)
+
+    @staticmethod
+    def read_or_none(terminal):
+        """The next of what is on the terminal; None once no program has it open."""
+        try:
+            return terminal.read(4096)
+        except OSError:
+            return None
 
     def fake(self, name, script):
         """Puts in a program's place a script that notes its arguments. Returns the notes' path."""
