@@ -182,7 +182,9 @@ bool MixerAudio::Effects::mix(Sound& sound, std::span<std::int16_t> stream) cons
             if (!sound.loops) return false;
             sound.next = 0;
         }
-        glide(sound.volume, volume_);
+        // A sound that fades out follows the volume down but never up: rising under the fade,
+        // a stopped sound would come back for a moment.
+        glide(sound.volume, sound.fadeStep < 0 ? std::min(sound.volume, volume_) : volume_);
         sound.fade = std::clamp(sound.fade + sound.fadeStep, 0.0f, 1.0f);
         if (sound.fade == 0) return false;
         const float gain = sound.volume * sound.fade;

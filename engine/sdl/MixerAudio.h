@@ -16,7 +16,10 @@
 namespace engine::sdl {
 
 /// Sound through SDL2_mixer. Without a sound device it behaves the same, silently.
-/// Nothing starts, stops or changes its volume from one sample to the next, which would click.
+/// A change from one sample to the next would click, so the effects start, stop and change their
+/// volume with a glide of a few milliseconds, and the music starts, pauses and resumes with one.
+/// The music's volume is not smoothed: it steps at once. Nor is a change of track: the new one
+/// cuts off the one before it, and glides in.
 /// There is one at a time.
 class MixerAudio final : public Audio {
 public:
@@ -59,7 +62,8 @@ private:
             bool loops = false;
             std::size_t next = 0;
             bool heard = false;
-            /// The effects volume as this sound has it, gliding towards the one that is set.
+            /// The effects volume as this sound has it, gliding towards the one that is set; only
+            /// down while the sound fades out.
             float volume = 0;
             /// Its own fade in or out, from 0 to 1, and how far that moves in a frame.
             float fade = 1;

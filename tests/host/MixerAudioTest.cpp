@@ -274,6 +274,7 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
         const char* change;
         void (*before)(Audio&);
         void (*make)(Audio&);
+        /// 0 for a change that must not be heard at all.
         std::size_t longestGlide;
         /// From its first frame, where the change begins.
         bool startsTheTone;
@@ -298,6 +299,16 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
              audio.setEffectsVolume(0);
          },
          [](Audio& audio) { audio.setEffectsVolume(1); }, kFiveMilliseconds, false},
+        {"the effects volume rises as a muted loop stops",
+         [](Audio& audio) {
+             audio.loopEffect("tone.wav");
+             audio.setEffectsVolume(0);
+         },
+         [](Audio& audio) {
+             audio.stopAllEffects();
+             audio.setEffectsVolume(1);
+         },
+         0, false},
         {"the music starts", nothing, [](Audio& audio) { audio.playMusic("tone.wav"); },
          kFiveMilliseconds, true},
         {"the music pauses", [](Audio& audio) { audio.playMusic("tone.wav"); },
@@ -328,7 +339,8 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
         while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
         std::size_t ends = left.size();
         while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
-        EXPECT_LT(begins, left.size());
+        const bool heard = begins < left.size();
+        EXPECT_EQ(heard, each.longestGlide > 0);
         EXPECT_LE(ends - begins, each.longestGlide);
         if (each.startsTheTone) {
             ASSERT_TRUE(after->toneAtZero);
