@@ -17,7 +17,7 @@ void Sprite::setPicture(const std::string& picture) {
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
     texture_ = std::move(texture);
     crop_.reset();
-    showLeftPart(leftPartShown_);
+    if (leftPartShown_ < 1) showLeftPart(leftPartShown_);
 }
 
 void Sprite::crop(Size size) {
@@ -57,9 +57,9 @@ void Sprite::draw(Canvas& canvas, const Transform& toCanvas) {
     if (opacity() == 0 || patches.empty()) return;
     const Rect box = toCanvas(Rect::from({}, size()));
     if (!canvas.reaches(box)) return;
-    // A dimmer darkens all of its box, so only a whole picture may be one.
-    const bool dimmer = texture_->isBlack() && blend_ != Blend::erase && toCanvas.upright() &&
-                        patches.data() == texture_->patches().data();
+    // A dimmer darkens all of its box, so a picture shown only in part is none.
+    const bool dimmer =
+        texture_->isBlack() && blend_ != Blend::erase && toCanvas.upright() && leftPartShown_ == 1;
     if (dimmer && canvas.dim(box, opacity())) return;
     canvas.add({.surface = &texture_->surface(),
                 .size = texture_->size(),
