@@ -44,7 +44,7 @@ void TouchRouter::began(int finger, Vec2 point) {
         tellListeners(&TouchListener::began, point);
         // A room asks for its scene as the finger comes down, and it counts from the lifting.
         if (director().isChangingScene()) bringer_ = finger;
-    } else if (!(*item)->heldBy_ && director().time() >= buttonsRefuseUntil_) {
+    } else if (!(*item)->heldBy_ && !isSecondTapOnto(**item)) {
         press(**item, finger);
     }
 }
@@ -102,8 +102,13 @@ void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
     const bool asksForScene = !sceneAskedFor && director().isChangingScene();
     if (asksForScene || bringer_ == finger) {
         bringer_.reset();
-        buttonsRefuseUntil_ = director().time() + kDoubleTap;
+        firstTap_ = {.point = point, .lifted = director().time()};
     }
+}
+
+bool TouchRouter::isSecondTapOnto(const MenuItem& item) const {
+    return firstTap_ && director().time() - firstTap_->lifted < kDoubleTap &&
+           item.answersAt(firstTap_->point);
 }
 
 void TouchRouter::press(MenuItem& item, int finger) {

@@ -13,9 +13,9 @@ class MenuItem;
 /// Points are window pixels from the lower left; those outside count as on the edge.
 ///
 /// The second tap of a double tap is meant for what the first one was meant for. So when a touch
-/// asks for the next scene, that scene's buttons refuse every touch that begins within a double
-/// tap's time after it was lifted: such a touch presses nothing and reaches no listener. Every
-/// other touch on a button that is shown and enabled presses it.
+/// asks for the next scene, a button of that scene that lies where the touch was lifted refuses a
+/// touch that begins within a double tap's time after the lifting: such a touch presses nothing and
+/// reaches no listener. Every other touch on a button that is shown and enabled presses it.
 class TouchRouter {
 public:
     void began(int finger, Vec2 point);
@@ -38,8 +38,17 @@ private:
         bool hasMoved = false;
     };
 
+    /// Where and when the touch that asked for the running scene was lifted.
+    struct FirstTap {
+        Vec2 point;
+        Seconds lifted = 0;
+    };
+
     /// Lifts a finger; one that was cancelled fires no button.
     void lift(int finger, Vec2 point, bool mayFire);
+    /// Whether a touch on this button now is the second tap of a double tap whose first one
+    /// brought it.
+    bool isSecondTapOnto(const MenuItem& item) const;
     static void deliverMove(int id, Finger& finger);
     static void press(MenuItem& item, int finger);
     static void letGo(MenuItem& item);
@@ -49,8 +58,7 @@ private:
     std::map<int, Finger> fingers_;
     /// The finger whose touch asked for the next scene, until it is lifted.
     std::optional<int> bringer_;
-    /// Until when, in the director's time, the buttons refuse touches.
-    Seconds buttonsRefuseUntil_ = 0;
+    std::optional<FirstTap> firstTap_;
 };
 
 }  // namespace engine

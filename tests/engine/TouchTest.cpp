@@ -137,10 +137,12 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
 }
 
 TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTime) {
-    // The next scene has a button where the tap was, and a listener beneath it.
+    // The next scene has a button where the tap was, one beside it, and a listener beneath them.
     const auto nextScene = [&] {
         auto next = std::make_unique<Scene>();
-        next->addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("next"));
+        Menu* buttons = next->addChild(std::make_unique<Menu>());
+        buttons->addItem("red", {100, 50}, 1, note("next"));
+        buttons->addItem("red", {150, 50}, 1, note("beside"));
         auto* layer = next->addChild(std::make_unique<Listening>(), -1);
         layer->touchListener.began = [&](Vec2) { diary.emplace_back("listener"); };
         return next;
@@ -173,16 +175,17 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
         touches.ended(0, {100, 50});
         diary.clear();
         step();
-        // Taps that begin 0.1 and 0.35 s after the lifting, and one elsewhere in between.
+        // Taps that begin 0.1 and 0.35 s after the lifting, and two elsewhere in between.
         for (const int frames : {5, 15}) {
             step(frames);
             tap({100, 50});
         }
         tap({10, 10});
+        tap({150, 50});
         if (how.refuses) {
-            EXPECT_THAT(diary, ElementsAre("listener"));
+            EXPECT_THAT(diary, ElementsAre("listener", "beside"));
         } else {
-            EXPECT_THAT(diary, ElementsAre("next", "next", "listener"));
+            EXPECT_THAT(diary, ElementsAre("next", "next", "listener", "beside"));
         }
         step(4);
         diary.clear();
