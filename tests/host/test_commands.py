@@ -19,7 +19,8 @@ c
 b d
 """
 
-# Steps of each kind after which ninja on a terminal would end its line.
+# Steps of each kind after which ninja on a terminal would end its line. The game waits for the
+# assets, so that a failing game cannot stop the build before the assets have had their say.
 BUILD = """\
 rule run
   command = $command
@@ -29,7 +30,7 @@ build glob-check: run
   pool = console
 build assets: run
   command = echo Built 3 of 3 assets
-build game: run
+build game: run || assets
   command = eval "$$STEP"
 default glob-check assets game
 """
