@@ -45,6 +45,7 @@ void TouchRouter::began(int finger, Vec2 point) {
         // A room asks for its scene as the finger comes down, and it counts from the lifting.
         if (director().isChangingScene()) bringer_ = finger;
     } else if (!(*item)->heldBy_ && !isSecondTapOnto(**item)) {
+        fingers_[finger].holdsHeldButton = bool((*item)->letGo_);
         press(**item, finger);
     }
 }
@@ -74,14 +75,17 @@ void TouchRouter::deliverMove(int id, Finger& finger) {
         if (hasMoved) tellListeners(&TouchListener::moved, finger.point);
         return;
     }
+    // Looking for the button is work, and only a held one changes without a move.
+    if (!hasMoved && !finger.holdsHeldButton) return;
     MenuItem* item = itemHeldBy(id);
     if (!item) return;
     const bool inside = item->answersAt(finger.point);
-    if (item->letGo_) {
-        // Sliding back onto it later does not take hold again.
-        if (!inside) letGo(*item);
-    } else if (hasMoved) {
+    if (!item->letGo_) {
         item->setSelected(inside);
+    } else if (!inside) {
+        // Sliding back onto it later does not take hold again.
+        letGo(*item);
+        finger.holdsHeldButton = false;
     }
 }
 

@@ -36,6 +36,8 @@ private:
         Vec2 point;
         bool onMenu = false;
         bool hasMoved = false;
+        /// It holds a button that must be held, which is let go once it stops being under it.
+        bool holdsHeldButton = false;
     };
 
     /// Where and when the touch that asked for the running scene was lifted.
