@@ -29,6 +29,12 @@ void Director::createView(const std::string& title) {
     view_ = platform_.display.openView(title, attributes_);
 }
 
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    const bool first = !nextScene_;
+    nextScene_ = std::move(scene);
+    if (first) touches_.sceneAskedFor();
+}
+
 void Director::stopAnimation() {
     touches_.cancelAll();
     animating_ = false;
@@ -51,6 +57,7 @@ void Director::advance(Seconds elapsed) {
     }
     if (nextScene_) scene_ = std::move(nextScene_);
     time_ += elapsed;
+    touches_.countHolds();
     scheduler_.advance(elapsed);
     discarded_.clear();
     // A screen built in this frame has had its pictures decoded side by side. Their warnings

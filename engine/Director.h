@@ -42,10 +42,9 @@ public:
     Scene* runningScene() const { return scene_.get(); }
     /// Runs the first scene, at once.
     void runScene(std::unique_ptr<Scene> scene) { scene_ = std::move(scene); }
-    /// Replaces the running scene at the next frame. The last request wins.
-    void replaceScene(std::unique_ptr<Scene> scene) { nextScene_ = std::move(scene); }
-    /// Whether another scene has been asked for and does not run yet.
-    bool isChangingScene() const { return nextScene_ != nullptr; }
+    /// Replaces the running scene at the next frame. The last request wins. From the first one
+    /// on, the running scene takes no input (TouchRouter::sceneAskedFor).
+    void replaceScene(std::unique_ptr<Scene> scene);
 
     /// Lets every finger go (TouchRouter::cancelAll) and stops time.
     void stopAnimation();

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback)
-    : Sprite(picture), menu_(menu), callback_(std::move(callback)) {
+MenuItem::MenuItem(const Menu& menu, const std::string& picture, std::function<void()> callback,
+                   std::shared_ptr<const Hold> hold)
+    : Sprite(picture), menu_(menu), callback_(std::move(callback)), hold_(std::move(hold)) {
     setPictures(picture, picture);
 }
 
@@ -31,11 +32,11 @@ MenuItem* Menu::addItem(const std::string& picture, Vec2 position, Scale scale,
     return item;
 }
 
-MenuItem* Menu::addHeldItem(const std::string& picture, Vec2 position, Scale scale,
-                            std::function<void()> pressed, std::function<void()> letGo) {
-    MenuItem* item = addItem(picture, position, scale, {});
-    item->pressed_ = std::move(pressed);
-    item->letGo_ = std::move(letGo);
+MenuItem* Menu::addHeldItem(const std::string& picture, Vec2 position, Scale scale, Hold hold) {
+    MenuItem* item = addChild(std::make_unique<MenuItem>(
+        *this, picture, nullptr, std::make_shared<const Hold>(std::move(hold))));
+    item->setPosition(position);
+    item->setScale(scale);
     return item;
 }
 

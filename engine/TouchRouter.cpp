@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/Menu.h"
 
 namespace engine {
 namespace {
@@ -30,6 +29,12 @@ Vec2 inWindow(Vec2 point) {
     return {std::clamp(point.x, 0.0f, window.width), std::clamp(point.y, 0.0f, window.height)};
 }
 
+/// Calls a call-back that may have been left empty.
+template <typename... Arguments>
+void tell(const std::function<void(Arguments...)>& callback, Arguments... arguments) {
+    if (callback) callback(arguments...);
+}
+
 }  // namespace
 
 void TouchRouter::began(int finger, Vec2 point) {
@@ -39,14 +44,13 @@ void TouchRouter::began(int finger, Vec2 point) {
 
     const auto items = receivers<MenuItem>();
     const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
-    fingers_[finger] = {.point = point, .onMenu = item != items.end()};
+    Finger& touch = fingers_[finger] = {.point = point, .onMenu = item != items.end()};
     if (item == items.end()) {
+        dispatching_ = {.finger = finger, .point = point};
         tellListeners(&TouchListener::began, point);
-        // A room asks for its scene as the finger comes down, and it counts from the lifting.
-        if (director().isChangingScene()) bringer_ = finger;
-    } else if (!(*item)->heldBy_ && !isSecondTapOnto(**item)) {
-        fingers_[finger].holdsHeldButton = bool((*item)->letGo_);
-        press(**item, finger);
+        dispatching_.reset();
+    } else if (!(*item)->pressed_ && !isSecondTapOnto(**item)) {
+        press(**item, touch);
     }
 }
 
@@ -66,71 +70,109 @@ void TouchRouter::cancelAll() {
 }
 
 void TouchRouter::deliverMoves() {
-    for (auto& [id, finger] : fingers_) deliverMove(id, finger);
+    for (auto& [id, finger] : fingers_) deliverMove(finger);
 }
 
-void TouchRouter::deliverMove(int id, Finger& finger) {
-    const bool hasMoved = std::exchange(finger.hasMoved, false);
-    if (!finger.onMenu) {
-        if (hasMoved) tellListeners(&TouchListener::moved, finger.point);
-        return;
+void TouchRouter::deliverMove(Finger& finger) {
+    if (!std::exchange(finger.hasMoved, false)) return;
+    if (!finger.onMenu) return tellListeners(&TouchListener::moved, finger.point);
+    // A plain button shows whether it would fire; one that must be held is let go of, by
+    // countHolds, once the finger slides off.
+    MenuItem* item = finger.button.get();
+    if (item && !item->hold_) item->setSelected(item->answersAt(finger.point));
+}
+
+void TouchRouter::countHolds() {
+    // Each call-back may lift fingers, remove buttons or ask for another scene.
+    std::vector<int> holding;
+    for (const auto& [id, finger] : fingers_) {
+        if (finger.hold) holding.push_back(id);
     }
-    // Looking for the button is work, and only a held one changes without a move.
-    if (!hasMoved && !finger.holdsHeldButton) return;
-    MenuItem* item = itemHeldBy(id);
-    if (!item) return;
-    const bool inside = item->answersAt(finger.point);
-    if (!item->letGo_) {
-        item->setSelected(inside);
-    } else if (!inside) {
-        // Sliding back onto it later does not take hold again.
-        letGo(*item);
-        finger.holdsHeldButton = false;
+    for (const int id : holding) {
+        const auto found = fingers_.find(id);
+        if (found == fingers_.end() || !found->second.hold) continue;
+        Finger& finger = found->second;
+        const MenuItem* item = finger.button.get();
+        if (!item || !item->answersAt(finger.point)) {
+            // Sliding back onto it later does not take hold again.
+            letGo(finger);
+            continue;
+        }
+        const Seconds held = director().time() - finger.heldSince;
+        const std::shared_ptr<const Hold> hold = finger.hold;
+        if (hasReached(held, hold->length)) {
+            // The finger stays on the button until it lifts, and is heard no more.
+            finger.hold.reset();
+            tell(hold->progress, 1.0f);
+            tell(hold->done);
+        } else {
+            tell(hold->progress, float(held / hold->length));
+        }
+    }
+}
+
+void TouchRouter::sceneAskedFor() {
+    if (dispatching_ && dispatching_->lifting) {
+        firstTap_ = {.point = dispatching_->point, .lifted = director().time()};
+    } else if (dispatching_) {
+        // A room asks for its scene as the finger comes down, and it counts from the lifting.
+        bringer_ = dispatching_->finger;
+    }
+    std::vector<int> pressing;
+    for (const auto& [id, finger] : fingers_) {
+        if (finger.button.get()) pressing.push_back(id);
+    }
+    for (const int id : pressing) {
+        if (const auto found = fingers_.find(id); found != fingers_.end()) letGo(found->second);
     }
 }
 
 void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
     auto lifted = fingers_.extract(finger);
     if (!lifted) return;
-    const bool sceneAskedFor = director().isChangingScene();
-    deliverMove(finger, lifted.mapped());
-
-    if (!lifted.mapped().onMenu) {
+    Finger& touch = lifted.mapped();
+    dispatching_ = {.finger = finger, .point = point, .lifting = true};
+    deliverMove(touch);
+    if (!touch.onMenu) {
         // A cancelled touch ends too: a room puts its tool down, and its sound stops.
         tellListeners(&TouchListener::ended, point);
-    } else if (MenuItem* item = itemHeldBy(finger)) {
-        const bool fires = mayFire && !item->letGo_ && item->answersAt(point);
-        letGo(*item);
-        if (fires) item->callback_();
+    } else if (MenuItem* item = touch.button.get()) {
+        const bool fires = mayFire && !item->hold_ && item->answersAt(point);
+        const std::function<void()> callback = item->callback_;
+        letGo(touch);
+        if (fires) tell(callback);
     }
-    const bool asksForScene = !sceneAskedFor && director().isChangingScene();
-    if (asksForScene || bringer_ == finger) {
+    dispatching_.reset();
+    if (bringer_ == finger) {
         bringer_.reset();
         firstTap_ = {.point = point, .lifted = director().time()};
     }
 }
 
 bool TouchRouter::isSecondTapOnto(const MenuItem& item) const {
-    return firstTap_ && director().time() - firstTap_->lifted < kDoubleTap &&
+    return firstTap_ && !hasReached(director().time() - firstTap_->lifted, kDoubleTap) &&
            item.answersAt(firstTap_->point);
 }
 
-void TouchRouter::press(MenuItem& item, int finger) {
-    item.heldBy_ = finger;
+void TouchRouter::press(MenuItem& item, Finger& finger) {
+    item.pressed_ = true;
     item.setSelected(true);
-    if (item.pressed_) item.pressed_();
+    finger.button = &item;
+    if (!item.hold_) return;
+    finger.hold = item.hold_;
+    finger.heldSince = director().time();
+    tell(finger.hold->progress, 0.0f);
 }
 
-void TouchRouter::letGo(MenuItem& item) {
-    item.heldBy_.reset();
-    item.setSelected(false);
-    if (item.letGo_) item.letGo_();
-}
-
-MenuItem* TouchRouter::itemHeldBy(int finger) {
-    const auto items = receivers<MenuItem>();
-    const auto held = std::ranges::find(items, finger, &MenuItem::heldBy_);
-    return held == items.end() ? nullptr : *held;
+void TouchRouter::letGo(Finger& finger) {
+    if (MenuItem* item = finger.button.get()) {
+        item->pressed_ = false;
+        item->setSelected(false);
+    }
+    finger.button = {};
+    if (const std::shared_ptr<const Hold> hold = std::exchange(finger.hold, nullptr)) {
+        tell(hold->letGoSooner);
+    }
 }
 
 void TouchRouter::tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point) {

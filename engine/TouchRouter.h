@@ -1,21 +1,22 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/Layer.h"
+#include "engine/Menu.h"
 
 namespace engine {
-
-class MenuItem;
 
 /// Takes the fingers from the host to the running scene's menus and listeners.
 /// Points are window pixels from the lower left; those outside count as on the edge.
 ///
-/// The second tap of a double tap is meant for what the first one was meant for. So when a touch
-/// asks for the next scene, a button of that scene that lies where the touch was lifted refuses a
-/// touch that begins within a double tap's time after the lifting: such a touch presses nothing and
-/// reaches no listener. Every other touch on a button that is shown and enabled presses it.
+/// A touch that begins on a button that is shown and enabled belongs to it, and reaches no
+/// listener; it presses the button unless another finger is already on it, or it is the second tap
+/// of a double tap. The second tap is meant for what the first one was meant for: so for a double
+/// tap's time after the lifting of a touch that asked for another scene, any button that lies where
+/// that touch was lifted refuses a touch, whichever scene shows it.
 class TouchRouter {
 public:
     void began(int finger, Vec2 point);
@@ -24,20 +25,37 @@ public:
     /// Also for a touch that is cancelled.
     void ended(int finger, Vec2 point);
     /// Lets every finger go, as when the game goes to the background or the window loses focus. A
-    /// button that one holds goes back to rest without firing; the listeners hear the others end
+    /// button that one presses goes back to rest without firing; the listeners hear the others end
     /// where they are. The fingers' later ends do nothing.
     void cancelAll();
-    /// Delivers the moves that were held back, and lets go of the buttons that must be held and
-    /// are no longer under their finger. The director calls it once a frame.
+    /// Delivers the moves that were held back. The director calls it as a frame begins.
     void deliverMoves();
+    /// Counts the holds of the buttons that must be held, and ends those that are no longer held.
+    /// The director calls it once a frame, when the frame's time has passed.
+    void countHolds();
+    /// Another scene has been asked for, and the running one takes no more input: the buttons
+    /// that fingers press go back to rest without firing. If a touch is being handed on, it is the
+    /// one that asked. The director calls it.
+    void sceneAskedFor();
 
 private:
     struct Finger {
         Vec2 point;
-        bool onMenu = false;
         bool hasMoved = false;
-        /// It holds a button that must be held, which is let go once it stops being under it.
-        bool holdsHeldButton = false;
+        /// It began on a button, so that its moves and its end reach no listener.
+        bool onMenu = false;
+        /// The button that it presses, until it lets go.
+        Handle<MenuItem> button;
+        /// While it holds a button that must be held: what to tell, and since when.
+        std::shared_ptr<const Hold> hold;
+        Seconds heldSince = 0;
+    };
+
+    /// A touch that is being handed on, so that a request for a scene can be put down to it.
+    struct Dispatch {
+        int finger = 0;
+        Vec2 point;
+        bool lifting = false;
     };
 
     /// Where and when the touch that asked for the running scene was lifted.
@@ -49,16 +67,18 @@ private:
     /// Lifts a finger; one that was cancelled fires no button.
     void lift(int finger, Vec2 point, bool mayFire);
     /// Whether a touch on this button now is the second tap of a double tap whose first one
-    /// brought it.
+    /// asked for a scene.
     bool isSecondTapOnto(const MenuItem& item) const;
-    static void deliverMove(int id, Finger& finger);
-    static void press(MenuItem& item, int finger);
-    static void letGo(MenuItem& item);
-    static MenuItem* itemHeldBy(int finger);
+    void deliverMove(Finger& finger);
+    static void press(MenuItem& item, Finger& finger);
+    /// Puts the finger's button back to rest, and tells a hold that has not been done that it
+    /// ended sooner.
+    static void letGo(Finger& finger);
     static void tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point);
 
     std::map<int, Finger> fingers_;
-    /// The finger whose touch asked for the next scene, until it is lifted.
+    std::optional<Dispatch> dispatching_;
+    /// The finger whose touch asked for the next scene as it came down, until it is lifted.
     std::optional<int> bringer_;
     std::optional<FirstTap> firstTap_;
 };

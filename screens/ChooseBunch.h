@@ -44,8 +44,9 @@ private:
     void addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
                      float checkY);
     void OnClose();
-    void holdReset(Sprite& fill);
-    static void letGoOfReset(Sprite& fill, Sprite& hint);
+    static void fillReset(Sprite* fill, float held);
+    void resetWhenFull(Sprite* fill);
+    static void letGoOfReset(Sprite* fill, Sprite* hint, const Menu* buttons);
     void OnReset();
 
     Miniature drawingRoom{"DrawingRoom", "Bruch_1_1-ipad.png", "Bruch_1_8-ipad.png"};

@@ -36,13 +36,18 @@ void ChooseBunch::ShowAlert() {
     addPopupRow(*panel, kitchen, "kitchan.png", 285, 305);
     addPopupRow(*panel, bedRoom, "Bed_Room.png", 185, 205);
     // While Reset is held it fills with colour from left to right, and when full it resets. Let go
-    // too soon, it empties, and a hand shows how to hold it.
-    Sprite* fill = addSpriteTo(*panel, "Reset_Filling.png", kResetPlace, 1, 1);
-    fill->showLeftPart(0);
-    Sprite* hint = addSpriteTo(*panel, "Reset_Hold.png", kResetPlace + kHintOffset, 0, 1);
+    // too soon, it empties, and a hand shows how to hold it. The popup may have gone by then.
+    const Handle<Sprite> fill = addSpriteTo(*panel, "Reset_Filling.png", kResetPlace, 1, 1);
+    fill.get()->showLeftPart(0);
+    const Handle<Sprite> hint =
+        addSpriteTo(*panel, "Reset_Hold.png", kResetPlace + kHintOffset, 0, 1);
+    const Handle<Menu> buttons = menu;
     menu->addHeldItem(
-        "BT_Reset_1_1-ipad.png", kResetPlace, 1, [this, fill] { holdReset(*fill); },
-        [fill, hint] { letGoOfReset(*fill, *hint); });
+        "BT_Reset_1_1-ipad.png", kResetPlace, 1,
+        {.length = kHoldToReset,
+         .progress = [fill](float held) { fillReset(fill.get(), held); },
+         .done = [this, fill] { resetWhenFull(fill.get()); },
+         .letGoSooner = [=] { letGoOfReset(fill.get(), hint.get(), buttons.get()); }});
 
     panel->run(sequence(scaleTo(0.4, 1.1f * scaleMin), scaleTo(0.3, scaleMin)));
     popupDimmer = dimmer;
@@ -75,24 +80,29 @@ void ChooseBunch::OnClose() {
     }
 }
 
-void ChooseBunch::holdReset(Sprite& fill) {
-    fill.stopAllActions();
-    fill.setOpacity(255);
-    fill.showLeftPart(0);
-    fill.run(sequence(tween(kHoldToReset, [&fill](float done) { fill.showLeftPart(done); }),
-                      call([this] { OnReset(); }), delay(0.3), fadeOut(0.4)));
+void ChooseBunch::fillReset(Sprite* fill, float held) {
+    if (!fill) return;
+    // It may have been emptying, or fading after a reset.
+    fill->stopAllActions();
+    fill->setOpacity(255);
+    fill->showLeftPart(held);
 }
 
-void ChooseBunch::letGoOfReset(Sprite& fill, Sprite& hint) {
-    // Held to the end, it has reset and fades by itself.
-    if (fill.leftPartShown() == 1) return;
-    fill.stopAllActions();
-    const float shown = fill.leftPartShown();
-    fill.run(tween(shown * kHoldToReset / kDraining,
-                   [&fill, shown](float done) { fill.showLeftPart(shown * (1 - done)); }));
-    hint.stopAllActions();
-    hint.setScale(0);
-    hint.run(sequence(scaleTo(0.2, 1.15f), scaleTo(0.1, 1), delay(1.6), scaleTo(0.2, 0)));
+void ChooseBunch::resetWhenFull(Sprite* fill) {
+    OnReset();
+    if (fill) fill->run(sequence(delay(0.3), fadeOut(0.4)));
+}
+
+void ChooseBunch::letGoOfReset(Sprite* fill, Sprite* hint, const Menu* buttons) {
+    if (!fill) return;
+    const float shown = fill->leftPartShown();
+    fill->run(tween(shown * kHoldToReset / kDraining,
+                    [fill, shown](float done) { fill->showLeftPart(shown * (1 - done)); }));
+    // A popup that is closing needs no lesson: its buttons hide as it begins to.
+    if (!hint || !buttons || !buttons->isVisible()) return;
+    hint->stopAllActions();
+    hint->setScale(0);
+    hint->run(sequence(scaleTo(0.2, 1.15f), scaleTo(0.1, 1), delay(1.6), scaleTo(0.2, 0)));
 }
 
 void ChooseBunch::OnReset() {

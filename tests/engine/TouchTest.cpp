@@ -215,11 +215,85 @@ TEST_F(Touch, AButtonThatIsShownOrEnabledUnderATappingFingerAnswersItsFirstTap) 
     }
 }
 
-TEST_F(Touch, AButtonThatMustBeHeldIsToldOfThePressAndOfEveryWayOfLettingGo) {
+TEST_F(Touch, ADoubleTapsTimeEndsWhenItsLengthHasPassedWhateverTheClockSays) {
+    // Sums of frames round differently at different times of the game.
+    for (int wait = 0; wait < 60; ++wait) {
+        SCOPED_TRACE(wait);
+        hub.runScene(std::make_unique<Scene>());
+        scene().addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, [&] {
+            auto next = std::make_unique<Scene>();
+            next->addChild(std::make_unique<Menu>())->addItem("red", {100, 50}, 1, note("next"));
+            hub.replaceScene(std::move(next));
+        });
+        step(wait);
+        tap({100, 50});
+        diary.clear();
+        step(23);
+        tap({100, 50});
+        EXPECT_THAT(diary, IsEmpty()) << "23 frames after the lifting";
+        step();
+        tap({100, 50});
+        EXPECT_THAT(diary, ElementsAre("next")) << "24 frames, 0.4 s, after the lifting";
+    }
+}
+
+class HeldButton : public Touch {
+protected:
+    /// Held for half a second, it writes "done"; let go sooner, "let go".
+    void addHeld(Menu& buttons) {
+        Hold hold{.length = 0.5, .progress = [this](float share) { shares.push_back(share); }};
+        hold.done = note("done");
+        hold.letGoSooner = note("let go");
+        held = buttons.addHeldItem("green", {150, 50}, 1, std::move(hold));
+        held->setPictures("green", "red");
+    }
+
+    MenuItem* held = nullptr;
+    std::vector<float> shares;
+};
+
+TEST_F(HeldButton, CountsItsOwnTimeAndTellsHowFarItIsHeld) {
     listen("layer");
-    MenuItem* held = menu->addHeldItem("green", {150, 50}, 1, note("pressed"), note("let go"));
-    held->setPictures("green", "red");
-    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+    for (const int rate : {60, 30}) {
+        SCOPED_TRACE(testing::Message() << rate << " frames a second");
+        diary.clear();
+        shares.clear();
+        addHeld(*menu);
+        touches.began(0, {150, 50});
+        EXPECT_EQ(held->picture(), "red");
+        // A second finger on it presses nothing, and reaches no listener.
+        touches.began(1, {150, 50});
+        touches.ended(1, {150, 50});
+        const int frames = rate / 2;
+        step(frames - 1, 1.0 / rate);
+        EXPECT_THAT(diary, IsEmpty());
+        ASSERT_EQ(shares.size(), frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            EXPECT_NEAR(shares[frame], float(frame) / float(frames), 1e-4) << frame;
+        }
+        step(1, 1.0 / rate);
+        EXPECT_THAT(diary, ElementsAre("done"));
+        EXPECT_EQ(shares.back(), 1);
+        step(10);
+        touches.moved(0, {190, 50});
+        step();
+        touches.ended(0, {190, 50});
+        EXPECT_THAT(diary, ElementsAre("done")) << "and nothing after it";
+        EXPECT_EQ(shares.size(), frames + 1);
+        EXPECT_EQ(held->picture(), "green");
+        held->removeFromParent();
+    }
+}
+
+TEST_F(HeldButton, TellsOfEveryWayInWhichItIsLetGoSooner) {
+    const auto door = [&] { hub.replaceScene(std::make_unique<Scene>()); };
+    struct Way {
+        std::string how;
+        std::function<void()> letGo;
+        int frames = 0;  ///< after which it has been told
+        bool sceneStays = true;
+    };
+    const std::vector<Way> ways{
         {"lifted",
          [&] {
              touches.ended(0, {150, 50});
@@ -238,26 +312,73 @@ TEST_F(Touch, AButtonThatMustBeHeldIsToldOfThePressAndOfEveryWayOfLettingGo) {
              hub.startAnimation();
              touches.ended(0, {150, 50});
          }},
-        {"turned off", [&] { menu->disable(); }},
-        {"hidden", [&] { held->hide(); }},
+        {"its menu turned off", [&] { menu->disable(); }, 1},
+        {"disabled", [&] { held->disable(); }, 1},
+        {"hidden", [&] { held->hide(); }, 1},
+        {"its menu hidden", [&] { menu->hide(); }, 1},
+        {"removed", [&] { menu->removeFromParent(); }, 1, false},
+        {"another finger's button asks for a scene",
+         [&] {
+             menu->addItem("red", {40, 50}, 1, door);
+             touches.began(1, {40, 50});
+             touches.ended(1, {40, 50});
+         },
+         0, false},
+        {"another finger's touch asks for a scene as it comes down",
+         [&] {
+             listen("door")->touchListener.began = [&](Vec2) { door(); };
+             touches.began(1, {10, 90});
+         },
+         0, false},
+        {"a timer asks for a scene", [&] { scene().run(call(door)); }, 1, false},
     };
-    for (const auto& [how, letGo] : ways) {
-        SCOPED_TRACE(how);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        hub.runScene(std::make_unique<Scene>());
+        listen("layer");
+        menu = scene().addChild(std::make_unique<Menu>());
+        addHeld(*menu);
         diary.clear();
-        menu->enable();
-        held->show();
         touches.began(0, {150, 50});
-        EXPECT_EQ(held->picture(), "red");
-        touches.began(1, {150, 50});
-        touches.ended(1, {150, 50});
+        step(20);
+        way.letGo();
+        step(way.frames);
+        EXPECT_THAT(diary, ElementsAre("let go"));
+        if (way.sceneStays) {
+            EXPECT_EQ(held->picture(), "green");
+            EXPECT_TRUE(menu->isRunning());
+        }
         step(30);
-        EXPECT_THAT(diary, ElementsAre("pressed"));
-        letGo();
-        step();
-        EXPECT_EQ(held->picture(), "green");
         touches.ended(0, {150, 50});
-        EXPECT_THAT(diary, ElementsAre("pressed", "let go")) << "and nothing else";
+        touches.ended(1, {10, 90});
+        step();
+        EXPECT_THAT(diary, ElementsAre("let go")) << "and nothing else";
     }
+}
+
+TEST_F(Touch, AButtonIsSafeWithoutItsCallBacks) {
+    listen("layer");
+    const std::vector<Hold> holds{
+        {.length = 0.1},
+        {.length = 0.1, .progress = [](float) {}},
+        {.length = 0.1, .done = [] {}},
+        {.length = 0.1, .letGoSooner = [] {}},
+    };
+    menu->addItem("green", {10, 50}, 1, nullptr);
+    EXPECT_NO_THROW({
+        tap({10, 50});
+        for (const Hold& hold : holds) {
+            MenuItem* held = menu->addHeldItem("green", {150, 50}, 1, hold);
+            // Let go at once, and held to the end.
+            tap({150, 50});
+            touches.began(0, {150, 50});
+            step(10);
+            touches.ended(0, {150, 50});
+            held->removeFromParent();
+            step();
+        }
+    });
+    EXPECT_THAT(diary, IsEmpty());
 }
 
 TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {
@@ -265,7 +386,9 @@ TEST_F(Touch, NoLongerReachesASceneThatIsOnItsWayOut) {
     listen("door", 1)->touchListener.began = [&](Vec2) {
         hub.replaceScene(std::make_unique<Scene>());
     };
+    touches.began(1, {100, 50});
     tap({1, 1});
+    touches.ended(1, {100, 50});
     tap({100, 50});
     EXPECT_THAT(diary, IsEmpty());
 }

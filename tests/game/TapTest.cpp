@@ -191,6 +191,26 @@ TEST(Reset, ActsOnlyWhenHeldForTheFullTimeAndShowsHowWhenLetGoSooner) {
     EXPECT_FALSE(player.sees(kHoldHint));
 }
 
+TEST(Reset, APopupClosedWhileItIsHeldResetsNothingAndShowsNoHand) {
+    Player player;
+    finishEveryRoom(player);
+    pressPlay(player);
+    player.waitFor(kReset);
+    player.wait(0.7);
+    player.forget();
+    player.press(player.aim(kReset));
+    player.wait(1);
+    const Vec2 close = player.aim("BT_Close.png");
+    player.down(close, 1);
+    player.up(close, 1);
+    for (int frame = 0; frame < 90; ++frame) {
+        player.step();
+        ASSERT_FALSE(player.sees(kHoldHint)) << frame;
+    }
+    player.release();
+    expectEveryRoomKept(player);
+}
+
 TEST(RepeatedTap, AButtonInPlainViewAnswersItsFirstTap) {
     using Aim = std::function<Vec2(const Player&)>;
     const auto aimAt = [](const std::string& button) {
