@@ -83,15 +83,10 @@ void TouchRouter::deliverMove(Finger& finger) {
 }
 
 void TouchRouter::countHolds() {
-    // Each call-back may lift fingers, remove buttons or ask for another scene.
-    std::vector<int> holding;
-    for (const auto& [id, finger] : fingers_) {
-        if (finger.hold) holding.push_back(id);
-    }
-    for (const int id : holding) {
-        const auto found = fingers_.find(id);
-        if (found == fingers_.end() || !found->second.hold) continue;
-        Finger& finger = found->second;
+    // A call-back may ask for another scene, which lets go of every button: the fingers after it
+    // are then passed over.
+    for (auto& [id, finger] : fingers_) {
+        if (!finger.hold) continue;
         const MenuItem* item = finger.button.get();
         if (!item || !item->answersAt(finger.point)) {
             // Sliding back onto it later does not take hold again.
@@ -118,13 +113,7 @@ void TouchRouter::sceneAskedFor() {
         // A room asks for its scene as the finger comes down, and it counts from the lifting.
         bringer_ = dispatching_->finger;
     }
-    std::vector<int> pressing;
-    for (const auto& [id, finger] : fingers_) {
-        if (finger.button.get()) pressing.push_back(id);
-    }
-    for (const int id : pressing) {
-        if (const auto found = fingers_.find(id); found != fingers_.end()) letGo(found->second);
-    }
+    for (auto& [id, finger] : fingers_) letGo(finger);
 }
 
 void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
