@@ -95,8 +95,13 @@ TEST_F(Drawing, ShowsTheLeftPartOfAPictureInPlaceWithItsTranslucency) {
     EXPECT_EQ(pixel(61, 50), kBlue);
     sprite->setPicture("red");
     EXPECT_EQ(pixel(61, 50), kBlue) << "another picture is shown as far";
+    sprite->showLeftPart(0.5f);
+    sprite->setPicture("green");
+    EXPECT_EQ(pixel(81, 31), kGreen);
+    EXPECT_EQ(pixel(99, 68), kGreen);
+    EXPECT_EQ(pixel(101, 50), kBlue) << "half of a picture of another size";
     sprite->showLeftPart(1);
-    EXPECT_EQ(pixel(139, 69), kRed);
+    EXPECT_EQ(pixel(119, 69), kGreen);
 }
 
 TEST_F(Drawing, AnOpaquePictureFadesWithoutItsChildrenAndTheWindowStaysOpaque) {
