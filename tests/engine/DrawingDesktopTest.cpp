@@ -218,6 +218,16 @@ TEST_F(Drawing, ADimmerOverTheWholeWindowDarkensOnlyWhatLiesBeneathAndFillsNothi
     EXPECT_EQ(pixel(0, 50), kBlue);
 }
 
+TEST_F(Drawing, ABlackPictureShownInPartDarkensOnlyThatPart) {
+    files.pictures["black"] = filled(200, 100, kOpaqueBlack);
+    add("blue", {100, 50});
+    Sprite* black = add("black", {100, 50});
+    black->setOpacity(128);
+    black->showLeftPart(0.5f);
+    EXPECT_THAT(pixel(99, 50), Shows(0, 0, 127, 255));
+    EXPECT_EQ(pixel(100, 50), kBlue);
+}
+
 TEST_F(Drawing, LeavingOutTheUnseenChangesNoPixel) {
     // A ring: transparent corners and middle, opaque between, and a soft rim.
     Image ring = filled(256, 256, {});
