@@ -18,13 +18,15 @@ public:
 
     /// The file of the picture that it shows.
     const std::string& picture() const { return texture_->name(); }
-    /// Shows another picture. The box takes its size; the scale stays.
+    /// Shows another picture. The box takes its size and the crop is dropped; the scale stays, and
+    /// so does the share that showLeftPart() set, now of the new picture.
     void setPicture(const std::string& picture);
     void setTexture(std::shared_ptr<Texture> texture);
     /// Shows only this much of an opaque picture, from its top left. Beyond it, its edges run on.
     void crop(Size size);
     /// Draws only the left part of its picture, in place: none of it at 0, all of it at 1. The box
-    /// stays the whole picture's.
+    /// stays the whole picture's. A cropped sprite draws its crop whatever the share, which shows
+    /// only once a new picture has dropped the crop.
     void showLeftPart(float fraction);
     float leftPartShown() const { return leftPartShown_; }
     /// Mirrors the picture, but not the children.

@@ -115,9 +115,9 @@ void Store::flush() {
     if (!unsaved_) return;
     // A store that could not set a damaged file aside has already said that it keeps nothing.
     if (mayWrite_) warn("cannot write " + file_.string() + "; progress will not be kept");
-    // The values stay here, so the player sees no change. Each later write, of a change or by
-    // flush(), tries again with all of them; only what no write has saved by the end of the run is
-    // lost.
+    // The values stay here, so the player sees no change. Unless the store may not write at all,
+    // each later write, of a change or by flush(), tries again with all of them; only what no write
+    // has saved by the end of the run is lost.
     if (!toldPlayer_) {
         platform_.console.message("Progress could not be saved in " + file_.string(), "");
         toldPlayer_ = true;

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-/// Integers and booleans that outlive the process. A change is on disk when its setter returns.
-/// The first change that cannot be written opens a message box; the values are kept in memory.
+/// Integers and booleans that outlive the process. A change that can be written is on disk when its
+/// setter returns. The first change that cannot be written opens a message box; the values are kept
+/// in memory.
 class Store {
 public:
-    /// Reads the store of the writable directory. A damaged one is set aside, with a warning.
+    /// Reads the store of the writable directory. A damaged one is set aside; if it cannot be, this
+    /// store writes nothing. Either way, with a warning.
     explicit Store(const Platform& platform);
 
     /// 0 when the key is absent.
@@ -21,7 +23,8 @@ public:
     bool getBool(const std::string& key) const;
     void setInteger(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
-    /// Tries again to write changes that could not be written before.
+    /// Tries again to write changes that could not be written before, unless the store writes
+    /// nothing.
     void flush();
 
 private:

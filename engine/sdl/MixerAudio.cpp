@@ -25,8 +25,10 @@ constexpr float kCeiling = 0.794f * 32767;
 /// How much of the limiter's cut is left after a frame: it fades with a time constant of 50 ms.
 const float kCutKept = std::exp(-1.0f / (0.05f * kSampleRate));
 
-/// 5 ms: a sound that stops fades out over this, a loop that begins mid-wave fades in, and the
-/// effects volume glides from 0 to 1. A tool still answers the finger at once.
+/// 5 ms: glide() moves a gain at a pace of 0 to 1 over this, the effects volume as each sound has
+/// it and the music's gain as the music starts, pauses and resumes. A sound that is stopped fades
+/// out, and a loop that begins away from silence fades in, at the same pace. A tool still answers
+/// the finger at once.
 constexpr float kGlideFrames = 220;
 /// 1 ms: as long as a one-shot may take to fade in and still be on time.
 constexpr float kQuickFadeFrames = 44;
@@ -155,8 +157,8 @@ void MixerAudio::Effects::start(const Mix_Chunk& chunk, bool loops) {
 
 void MixerAudio::Effects::stopAll() {
     const std::scoped_lock lock(mutex_);
-    // What has not been heard yet needs no fading: above all the sound that a restart replaces
-    // when it started in the same frame.
+    // What has not been mixed yet needs no fading: above all the sound that a restart replaces
+    // when it started in the same frame, unless the mixer's thread mixed in between.
     std::erase_if(sounds_, [](const Sound& sound) { return !sound.heard; });
     for (Sound& sound : sounds_) sound.fadeStep = -1 / kGlideFrames;
 }
@@ -173,8 +175,10 @@ void MixerAudio::Effects::mix(std::span<std::int16_t> stream) {
 }
 
 bool MixerAudio::Effects::mix(Sound& sound, std::span<std::int16_t> stream) const {
-    // A sound takes the volume in force when it is first heard: a loop started and muted in the
-    // same frame is never heard at all.
+    // A sound takes the volume in force when it is first mixed: a loop started and then muted with
+    // no mix between the two calls is silent from its first frame. The mixer's thread may mix
+    // between them, even within one frame of the game; then the loop sounds at the volume before,
+    // and glides down.
     if (!sound.heard) sound.volume = volume_;
     sound.heard = true;
     for (std::size_t left = 0; left + 1 < stream.size(); left += kStereo) {

@@ -16,10 +16,12 @@
 namespace engine::sdl {
 
 /// Sound through SDL2_mixer. Without a sound device it behaves the same, silently.
-/// A change from one sample to the next would click, so the effects start, stop and change their
-/// volume with a glide of a few milliseconds, and the music starts, pauses and resumes with one.
-/// The music's volume is not smoothed: it steps at once. Nor is a change of track: the new one
-/// cuts off the one before it, and glides in.
+/// A step from one sample to the next would click, so gains glide, at a pace that takes 5 ms from
+/// silence to full. The effects stop and change their volume so. One that begins away from silence
+/// fades in, a loop at that pace and a one-shot over 1 ms; one that begins near silence starts at
+/// once, and a one-shot is not faded at its own end. The music starts, pauses and resumes with the
+/// glide. Its volume is not smoothed: it steps at once. Nor is a change of track: the new one cuts
+/// off the one before it, and glides in.
 /// There is one at a time.
 class MixerAudio final : public Audio {
 public:
@@ -45,9 +47,11 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
-    /// The effects, mixed here rather than on the library's channels so that nothing starts, stops
-    /// or changes its volume from one sample to the next: it glides over a few milliseconds. The
-    /// game's thread tells it what to play; the mixer's thread adds it to the music.
+    /// The effects, mixed here rather than on the library's channels so that a stop, a change of
+    /// the volume and the start of a sound that begins away from silence glide rather than step
+    /// from one sample to the next. A sound that begins near silence starts at once, and a
+    /// one-shot's own end is not faded. The game's thread tells it what to play; the mixer's thread
+    /// adds it to the music.
     class Effects {
     public:
         void start(const Mix_Chunk& chunk, bool loops);

@@ -95,8 +95,13 @@ TEST_F(Drawing, ShowsTheLeftPartOfAPictureInPlaceWithItsTranslucency) {
     EXPECT_EQ(pixel(61, 50), kBlue);
     sprite->setPicture("red");
     EXPECT_EQ(pixel(61, 50), kBlue) << "another picture is shown as far";
+    sprite->showLeftPart(0.5f);
+    sprite->setPicture("green");
+    EXPECT_EQ(pixel(81, 31), kGreen);
+    EXPECT_EQ(pixel(99, 68), kGreen);
+    EXPECT_EQ(pixel(101, 50), kBlue) << "half of a picture of another size";
     sprite->showLeftPart(1);
-    EXPECT_EQ(pixel(139, 69), kRed);
+    EXPECT_EQ(pixel(119, 69), kGreen);
 }
 
 TEST_F(Drawing, AnOpaquePictureFadesWithoutItsChildrenAndTheWindowStaysOpaque) {
@@ -211,6 +216,16 @@ TEST_F(Drawing, ADimmerOverTheWholeWindowDarkensOnlyWhatLiesBeneathAndFillsNothi
     dimmer->setPosition({101, 50});
     EXPECT_THAT(pixel(1, 50), Shows(0, 0, 64, 255));
     EXPECT_EQ(pixel(0, 50), kBlue);
+}
+
+TEST_F(Drawing, ABlackPictureShownInPartDarkensOnlyThatPart) {
+    files.pictures["black"] = filled(200, 100, kOpaqueBlack);
+    add("blue", {100, 50});
+    Sprite* black = add("black", {100, 50});
+    black->setOpacity(128);
+    black->showLeftPart(0.5f);
+    EXPECT_THAT(pixel(99, 50), Shows(0, 0, 127, 255));
+    EXPECT_EQ(pixel(100, 50), kBlue);
 }
 
 TEST_F(Drawing, LeavingOutTheUnseenChangesNoPixel) {
