@@ -17,11 +17,11 @@ namespace engine::sdl {
 
 /// Sound through SDL2_mixer. Without a sound device it behaves the same, silently.
 /// A step from one sample to the next would click, so gains glide, at a pace that takes 5 ms from
-/// silence to full. The effects stop and change their volume so. One that begins away from silence
-/// fades in, a loop at that pace and a one-shot over 1 ms; one that begins near silence starts at
-/// once, and a one-shot is not faded at its own end. The music starts, pauses and resumes with the
-/// glide. Its volume is not smoothed: it steps at once. Nor is a change of track: the new one cuts
-/// off the one before it, and glides in.
+/// silence to full: the effects' as they stop and as their volume changes, and the music's as it
+/// starts, pauses and resumes. An effect that begins away from silence fades in, a loop at that
+/// pace and a one-shot over 1 ms; one that begins near silence starts at once, and a one-shot is
+/// not faded at its own end. The music's volume is not smoothed: it steps at once. Nor is a change
+/// of track: the new one cuts off the one before it, and glides in.
 /// There is one at a time.
 class MixerAudio final : public Audio {
 public:
