@@ -60,8 +60,12 @@ class Commands(DesktopTest):
         (copy / "host").mkdir(parents=True)
         shutil.copy(SOURCE / "play", copy)
         shutil.copy(SOURCE / "host/Options.java", copy / "host")
-        self.assertEqual(self.start(copy / "play", "--help").outcome(),
-                         self.start(LAUNCHER, "--help").outcome())
+        status, text = self.start(LAUNCHER, "--help").outcome()
+        self.assertEqual(status, 0)
+        for option in "--help", "-h":
+            with self.subTest(option):
+                self.assertEqual(self.start(copy / "play", option).outcome(), (status, text))
+                self.assertEqual(self.start(LAUNCHER, option).outcome(), (status, text))
         self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
 
     def test_play_goes_where_it_means_to_with_cdpath_exported(self):
