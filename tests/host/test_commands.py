@@ -115,10 +115,13 @@ class Commands(DesktopTest):
             ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, 0, [
                 'Installing 1 package of "check"',
             ], ["update", "install d"]),
-            ("sudo refuses", "play", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
+            # It names what all the groups lack, for someone who may install.
+            ("sudo refuses", "play check", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
                 first_time,
                 "install_packages: sudo failed, so nothing was installed;"
                 f" what it said is in {log}",
+                "install_packages: as root, please run:"
+                " apt-get install --no-install-recommends a b c d",
             ], []),
         )
         for case, groups, environment, status, lines, calls in cases:
