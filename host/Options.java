@@ -15,7 +15,7 @@ final class Options {
               --data DIR    where progress and the last saved picture are kept
                             (default: $XDG_DATA_HOME/tansyvale or ~/.local/share/tansyvale)
               --verbose     show the debug log
-              --help        show this text
+              --help, -h    show this text
             """;
 
     private static final int SHORTEST_SIDE = 64;
@@ -37,7 +37,7 @@ final class Options {
                 case "--fullscreen" -> fullscreen = true;
                 case "--data" -> dataDirectory = Path.of(valueOf(option, rest)).toAbsolutePath();
                 case "--verbose" -> verbose = true;
-                case "--help" -> help = true;
+                case "--help", "-h" -> help = true;
                 default -> throw new IllegalArgumentException("unknown option \"" + option + "\"");
             }
         }

@@ -60,8 +60,12 @@ class Commands(DesktopTest):
         (copy / "host").mkdir(parents=True)
         shutil.copy(SOURCE / "play", copy)
         shutil.copy(SOURCE / "host/Options.java", copy / "host")
-        self.assertEqual(self.start(copy / "play", "--help").outcome(),
-                         self.start(LAUNCHER, "--help").outcome())
+        status, text = self.start(LAUNCHER, "--help").outcome()
+        self.assertEqual(status, 0)
+        for option in "--help", "-h":
+            with self.subTest(option):
+                self.assertEqual(self.start(copy / "play", option).outcome(), (status, text))
+                self.assertEqual(self.start(LAUNCHER, option).outcome(), (status, text))
         self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
 
     def test_play_goes_where_it_means_to_with_cdpath_exported(self):
@@ -111,10 +115,13 @@ class Commands(DesktopTest):
             ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, 0, [
                 'Installing 1 package of "check"',
             ], ["update", "install d"]),
-            ("sudo refuses", "play", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
+            # It names what all the groups lack, for someone who may install.
+            ("sudo refuses", "play check", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
                 first_time,
                 "install_packages: sudo failed, so nothing was installed;"
                 f" what it said is in {log}",
+                "install_packages: as root, please run:"
+                " apt-get install --no-install-recommends a b c d",
             ], []),
         )
         for case, groups, environment, status, lines, calls in cases:
