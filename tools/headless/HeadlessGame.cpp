@@ -34,6 +34,17 @@ std::string classNameOf(const Node& node) {
     return std::string(qualified.substr(qualified.rfind(':') + 1));
 }
 
+Piece pieceOf(const engine::Sprite& sprite) {
+    const engine::Transform toWindow = sprite.toWindow();
+    return {.picture = sprite.picture(),
+            .box = toWindow(Rect::from({}, sprite.size())),
+            .visible = sprite.isShown(),
+            .opacity = sprite.opacity(),
+            .z = sprite.z(),
+            .rotation = sprite.rotation(),
+            .placement = toWindow * sprite.pictureToNode()};
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(Machine machine, const std::filesystem::path& data,
@@ -120,16 +131,18 @@ std::vector<std::string> HeadlessGame::layers() const {
 std::vector<Piece> HeadlessGame::pieces() const {
     std::vector<Piece> pieces;
     director_->runningScene()->forEach([&](Node& node) {
+        if (const auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+            pieces.push_back(pieceOf(*sprite));
+        }
+    });
+    return pieces;
+}
+
+std::vector<Piece> HeadlessGame::pieces(const std::string& picture) const {
+    std::vector<Piece> pieces;
+    director_->runningScene()->forEach([&](Node& node) {
         const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-        if (!sprite) return;
-        const engine::Transform toWindow = node.toWindow();
-        pieces.push_back({.picture = sprite->picture(),
-                          .box = toWindow(Rect::from({}, node.size())),
-                          .visible = node.isShown(),
-                          .opacity = node.opacity(),
-                          .z = node.z(),
-                          .rotation = node.rotation(),
-                          .placement = toWindow * sprite->pictureToNode()});
+        if (sprite && sprite->picture() == picture) pieces.push_back(pieceOf(*sprite));
     });
     return pieces;
 }

@@ -66,6 +66,8 @@ public:
     std::vector<std::string> layers() const;
     /// All of the running scene in drawing order, hidden ones too.
     std::vector<Piece> pieces() const;
+    /// The same, of that picture alone.
+    std::vector<Piece> pieces(const std::string& picture) const;
     /// How many nodes of any kind the running scene holds.
     std::size_t nodeCount() const;
     Recorder& recorder() { return *recorder_; }
