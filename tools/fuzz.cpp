@@ -16,12 +16,18 @@ int main(int argc, char** argv) try {
 
     long events = 0;
     long visits = 0;
+    long presses = 0;
+    long holds = 0;
+    long wipes = 0;
     std::map<std::string, long> bursts;
     for (; events < wanted; seed += step, ++visits) {
         // Should it crash, the last line tells the seed.
         std::cerr << "\rseed " << seed << ' ' << std::flush;
         const tansyvale::tools::Mischief visit(seed);
         events += visit.events;
+        presses += visit.resetPresses;
+        holds += visit.resetHolds;
+        wipes += visit.wipes;
         for (const auto& [place, count] : visit.bursts) bursts[place] += count;
         if (visit.failure) {
             std::cout << *visit.failure;
@@ -31,7 +37,9 @@ int main(int argc, char** argv) try {
     std::cout << events << " random events in " << visits << " visits, and no dead end\n"
               << "bursts on the title " << bursts["title"] << ", the house " << bursts["house"]
               << ", its popup " << bursts["popup"] << ", the rooms " << bursts["room"]
-              << ", the certificate " << bursts["certificate"] << "\n";
+              << ", the certificate " << bursts["certificate"] << "\n"
+              << "Reset pressed " << presses << " times, " << holds << " of them for 2 s, and "
+              << wipes << " wipes of finished rooms\n";
 } catch (const std::logic_error&) {
     std::cerr << "usage: fuzz EVENTS [FIRST_SEED [SEED_STEP]]\n"
                  "Random play over the title, the house and its popup, the rooms and the "

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace tansyvale::tools {
 namespace {
@@ -17,8 +18,10 @@ constexpr int kMostBursts = 12;
 constexpr int kMostAntics = 14;
 constexpr int kLongestGuidedSpell = 700;
 
-constexpr const char* kReset = "BT_Reset_1_1-ipad.png";
 constexpr const char* kClose = "BT_Close.png";
+/// Reset acts when held for 2 s: in its 120th frame, counting the one in which the finger came
+/// down.
+constexpr long kFramesToReset = 120;
 
 /// What a child goes for on the screens between the rooms: the buttons of the title, the house,
 /// its popup and the certificate.
@@ -287,6 +290,80 @@ std::string copyOfData(const Player& player) {
 
 }  // namespace
 
+ResetWatch::ResetWatch(Player& player) : player_(player) {
+    for (const Guide* room : allGuides()) {
+        kept_[room->screen] = std::to_string(player.stored(room->screen));
+    }
+    player.beforeFrame = [this] { look(); };
+}
+
+ResetWatch::~ResetWatch() {
+    player_.beforeFrame = nullptr;
+}
+
+void ResetWatch::look() {
+    judgeWrites();
+    followFingers();
+}
+
+void ResetWatch::judgeWrites() {
+    const std::vector<Event>& events = player_.recorder().events;
+    for (; seenEvents_ < events.size(); ++seenEvents_) {
+        const Event& event = events[seenEvents_];
+        const auto key = kept_.find(event.name);
+        if (event.kind != "store" || key == kept_.end()) continue;
+        if (key->second == "1" && event.value == "0") {
+            const bool held = std::ranges::any_of(holds_, [&](const auto& hold) {
+                return event.frame - hold.second + 1 >= kFramesToReset;
+            });
+            if (!held) {
+                throw Stuck(event.name + " was wiped in frame " + std::to_string(event.frame) +
+                            " with no finger that had held Reset for 2 s");
+            }
+            if (std::exchange(lastWipe_, event.frame) != event.frame) ++wipes_;
+        }
+        key->second = event.value;
+    }
+}
+
+void ResetWatch::followFingers() {
+    const std::vector<Player::Input>& input = player_.input();
+    for (; seenInput_ < input.size(); ++seenInput_) {
+        const auto& [verb, finger, point] = input[seenInput_];
+        const std::string_view what = verb;
+        if (what == "background") {
+            holds_.clear();
+        } else if (what == "down") {
+            fingers_[int(finger)] = *point;
+            // It comes with the next frame, and holds only if it came down on Reset.
+            holds_[int(finger)] = player_.frame() + 1;
+        } else if (what == "move") {
+            fingers_[int(finger)] = *point;
+        } else if (what == "up") {
+            holds_.erase(int(finger));
+        }
+    }
+    if (holds_.empty()) return;
+    const std::optional<Piece> reset = player_.find(kReset);
+    const long frame = player_.frame() + 1;
+    std::erase_if(holds_, [&](const auto& hold) {
+        if (!reset || !isOn(*reset, fingers_.at(hold.first))) return true;
+        if (hold.second == frame) ++presses_;
+        if (frame - hold.second + 1 == kFramesToReset) ++fullHolds_;
+        return false;
+    });
+}
+
+bool ResetWatch::isOn(const Piece& piece, Vec2 finger) const {
+    const Size window = player_.window();
+    const Vec2 point{std::clamp(finger.x, 0.0f, window.width),
+                     std::clamp(finger.y, 0.0f, window.height)};
+    constexpr float kHair = 0.05f;
+    const Rect& box = piece.box;
+    return Rect{box.left - kHair, box.bottom - kHair, box.right + kHair, box.top + kHair}.contains(
+        point);
+}
+
 Mischief::Mischief(unsigned seed) {
     const auto rooms = allGuides();
     const Guide& room = *rooms[seed % rooms.size()];
@@ -301,6 +378,7 @@ Mischief::Mischief(unsigned seed) {
         furnishHouse(player, child, house);
         const std::string data = house == 0 ? "" : copyOfData(player);
         try {
+            ResetWatch watch(player);
             for (int turn = 0; turn < turns; ++turn) {
                 guideTurn(player, child, room);
                 child.burst();
@@ -308,6 +386,10 @@ Mischief::Mischief(unsigned seed) {
             events = child.events();
             bursts = child.bursts();
             finishARoom(player, room);
+            watch.look();
+            resetPresses = watch.presses();
+            resetHolds = watch.fullHolds();
+            wipes = watch.wipes();
         } catch (const Stuck& stuck) {
             std::ostringstream report;
             report << "seed " << seed << ", " << room.screen << ": " << stuck.what() << '\n'
