@@ -1,7 +1,9 @@
 // Random play at length, best under the sanitizers:  fuzz EVENTS [FIRST_SEED [SEED_STEP]]
-// Seeds take the five rooms in turn, so a step of 5 stays in one room.
+// Over the title screen, the house and its popup, the rooms and the certificate. Seeds take the
+// five rooms in turn, so a step of 5 makes for one room.
 
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "tools/player/Mischief.h"
@@ -14,18 +16,33 @@ int main(int argc, char** argv) try {
 
     long events = 0;
     long visits = 0;
+    long presses = 0;
+    long holds = 0;
+    long wipes = 0;
+    std::map<std::string, long> bursts;
     for (; events < wanted; seed += step, ++visits) {
         // Should it crash, the last line tells the seed.
         std::cerr << "\rseed " << seed << ' ' << std::flush;
         const tansyvale::tools::Mischief visit(seed);
         events += visit.events;
+        presses += visit.resetPresses;
+        holds += visit.resetHolds;
+        wipes += visit.wipes;
+        for (const auto& [place, count] : visit.bursts) bursts[place] += count;
         if (visit.failure) {
             std::cout << *visit.failure;
             return 1;
         }
     }
-    std::cout << events << " random events in " << visits << " visits, and no dead end\n";
+    std::cout << events << " random events in " << visits << " visits, and no dead end\n"
+              << "bursts on the title " << bursts["title"] << ", the house " << bursts["house"]
+              << ", its popup " << bursts["popup"] << ", the rooms " << bursts["room"]
+              << ", the certificate " << bursts["certificate"] << "\n"
+              << "Reset pressed " << presses << " times, " << holds << " of them for 2 s, and "
+              << wipes << " wipes of finished rooms\n";
 } catch (const std::logic_error&) {
-    std::cerr << "usage: fuzz EVENTS [FIRST_SEED [SEED_STEP]]\n";
+    std::cerr << "usage: fuzz EVENTS [FIRST_SEED [SEED_STEP]]\n"
+                 "Random play over the title, the house and its popup, the rooms and the "
+                 "certificate.\n";
     return 2;
 }

@@ -1,4 +1,5 @@
-// What holds for all five rooms, played from the title screen by touches alone.
+// What holds for all five rooms, played from the title screen by touches alone, and for random
+// play over the whole game.
 
 #include <numeric>
 
@@ -133,6 +134,87 @@ TEST_P(EveryRoom, SurvivesMischief) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(allGuides()),
                          [](const auto& info) { return info.param->screen; });
+
+TEST(ResetWatch, LetsFinishedRoomsGoOnlyAfterAFingerHeldResetForItsWholeTime) {
+    // Held from the first press on, Reset would act in the frame in which each of these ends, but
+    // for the first, which ends a frame sooner.
+    const auto pressFor = [](long frames) {
+        return [frames](Player& player, Vec2 reset) {
+            player.press(reset);
+            player.step(frames - 1);
+        };
+    };
+    const auto untilResetWouldAct = [](Player& player, long pressedIn) {
+        player.step(pressedIn + 119 - player.frame());
+    };
+    const std::vector<std::pair<std::string, std::function<void(Player&, Vec2)>>> tooShort{
+        {"a frame short", pressFor(119)},
+        {"let go and pressed again",
+         [&](Player& player, Vec2 reset) {
+             player.press(reset);
+             const long pressed = player.frame();
+             player.step(10);
+             player.release();
+             player.press(reset);
+             untilResetWouldAct(player, pressed);
+         }},
+        {"slid off and back",
+         [&](Player& player, Vec2 reset) {
+             player.press(reset);
+             const long pressed = player.frame();
+             player.slideTo(player.at({512, 500}));
+             player.slideTo(reset);
+             untilResetWouldAct(player, pressed);
+         }},
+        {"slid on from beside it",
+         [&](Player& player, Vec2 reset) {
+             player.press(player.at({512, 30}));
+             const long pressed = player.frame();
+             player.slideTo(reset);
+             untilResetWouldAct(player, pressed);
+         }},
+        {"through a stay in the background",
+         [&](Player& player, Vec2 reset) {
+             player.press(reset);
+             const long pressed = player.frame();
+             player.background();
+             player.foreground();
+             untilResetWouldAct(player, pressed);
+         }},
+    };
+    const auto inTheFinishedHouse = [](Player& player) {
+        for (const Guide* room : allGuides()) engine::store().setInteger(room->screen, 1);
+        player.relaunch();
+    };
+    const auto showReset = [](Player& player) {
+        walkOn(player, kitchenGuide());
+        player.waitFor(kReset);
+        player.wait(1);
+        return player.aim(kReset);
+    };
+
+    for (const auto& [how, hold] : tooShort) {
+        SCOPED_TRACE(how);
+        Player player;
+        inTheFinishedHouse(player);
+        const ResetWatch watch(player);
+        hold(player, showReset(player));
+        ASSERT_EQ(player.stored("Kitchen"), 1);
+        // As a Reset would that acted too soon, or after it had been let go.
+        engine::store().setInteger("Kitchen", 0);
+        EXPECT_THROW(player.step(), Stuck);
+    }
+
+    Player player;
+    inTheFinishedHouse(player);
+    const ResetWatch watch(player);
+    pressFor(120)(player, showReset(player));
+    EXPECT_EQ(player.stored("Kitchen"), 0);
+    EXPECT_NO_THROW(player.step());
+    EXPECT_EQ(watch.presses(), 1);
+    EXPECT_EQ(watch.fullHolds(), 1);
+    EXPECT_EQ(watch.wipes(), 1);
+}
 
 }  // namespace
 }  // namespace tansyvale::tools

@@ -45,6 +45,19 @@ TEST(StudyLamp, ABulbCaughtInFlightStaysWhereItIsDroppedAndFollowsAnyDrag) {
     EXPECT_THAT(player.heard(), IsEmpty());
 }
 
+TEST(StudyLamp, ABulbCaughtByItsEdgeAsItComesInStaysWithinReach) {
+    Visitor player;
+    player.tap(kOnLamp);
+    player.waitUntil([&] { return player.all(kBulb).front().box.left < 1024; });
+    player.tap({1024, player.all(kBulb).front().box.centre().y});
+    player.wait(2);
+    ASSERT_TRUE(player.sees(kBulb));
+    EXPECT_LE(player.placeOf(kBulb).x, 1024);
+
+    player.drag({player.placeOf(kBulb), player.piece(kDarkLamp).at({38, 186})});
+    EXPECT_THAT(player.heard(), Contains("nice-01.mp3"));
+}
+
 TEST(StudyLamp, TheBulbWaitsBeyondTheRightEdge) {
     EXPECT_THAT(Visitor().all(kBulb).front().box.centre(), IsAt(1300, 370));
 

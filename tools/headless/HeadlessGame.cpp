@@ -34,6 +34,17 @@ std::string classNameOf(const Node& node) {
     return std::string(qualified.substr(qualified.rfind(':') + 1));
 }
 
+Piece pieceOf(const engine::Sprite& sprite) {
+    const engine::Transform toWindow = sprite.toWindow();
+    return {.picture = sprite.picture(),
+            .box = toWindow(Rect::from({}, sprite.size())),
+            .visible = sprite.isShown(),
+            .opacity = sprite.opacity(),
+            .z = sprite.z(),
+            .rotation = sprite.rotation(),
+            .placement = toWindow * sprite.pictureToNode()};
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(Machine machine, const std::filesystem::path& data,
@@ -46,7 +57,7 @@ HeadlessGame::HeadlessGame(Machine machine, const std::filesystem::path& data,
 
 void HeadlessGame::relaunch() {
     director_.reset();
-    commands_.clear();
+    input_.clear();
     resetGlobals();
     Recorder& recorder = recorder_.emplace(machine_.assetDirectory);
     recorder.speakers = speakers_;
@@ -66,41 +77,41 @@ void HeadlessGame::advance(const std::function<void()>& touch) {
 
 void HeadlessGame::step(long frames) {
     for (; frames > 0; --frames) {
-        if (commands_.empty() || commands_.back().verb != kStep) commands_.push_back({"step"});
-        ++commands_.back().number;
+        if (input_.empty() || input_.back().verb != kStep) input_.push_back({"step"});
+        ++input_.back().number;
         advance(nullptr);
     }
 }
 
 void HeadlessGame::down(Vec2 point, int finger) {
-    commands_.push_back({"down", finger, point});
+    input_.push_back({"down", finger, point});
     advance([&] { director_->touches().began(finger, point); });
 }
 
 void HeadlessGame::move(Vec2 point, int finger) {
-    commands_.push_back({"move", finger, point});
+    input_.push_back({"move", finger, point});
     advance([&] { director_->touches().moved(finger, point); });
 }
 
 void HeadlessGame::up(Vec2 point, int finger) {
-    commands_.push_back({"up", finger, point});
+    input_.push_back({"up", finger, point});
     advance([&] { director_->touches().ended(finger, point); });
 }
 
 void HeadlessGame::background() {
-    commands_.push_back({"background"});
+    input_.push_back({"background"});
     Application::current().enterBackground();
 }
 
 void HeadlessGame::foreground() {
-    commands_.push_back({"foreground"});
+    input_.push_back({"foreground"});
     Application::current().enterForeground();
 }
 
 std::string HeadlessGame::script() const {
     std::ostringstream text;
     text.precision(std::numeric_limits<float>::max_digits10);
-    for (const auto& [verb, number, point] : commands_) {
+    for (const auto& [verb, number, point] : input_) {
         text << verb;
         if (point) text << ' ' << point->x << ' ' << point->y;
         if (number != 0) text << ' ' << number;
@@ -120,16 +131,18 @@ std::vector<std::string> HeadlessGame::layers() const {
 std::vector<Piece> HeadlessGame::pieces() const {
     std::vector<Piece> pieces;
     director_->runningScene()->forEach([&](Node& node) {
+        if (const auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+            pieces.push_back(pieceOf(*sprite));
+        }
+    });
+    return pieces;
+}
+
+std::vector<Piece> HeadlessGame::pieces(const std::string& picture) const {
+    std::vector<Piece> pieces;
+    director_->runningScene()->forEach([&](Node& node) {
         const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-        if (!sprite) return;
-        const engine::Transform toWindow = node.toWindow();
-        pieces.push_back({.picture = sprite->picture(),
-                          .box = toWindow(Rect::from({}, node.size())),
-                          .visible = node.isShown(),
-                          .opacity = node.opacity(),
-                          .z = node.z(),
-                          .rotation = node.rotation(),
-                          .placement = toWindow * sprite->pictureToNode()});
+        if (sprite && sprite->picture() == picture) pieces.push_back(pieceOf(*sprite));
     });
     return pieces;
 }

@@ -53,6 +53,16 @@ public:
 
     /// Called around every frame and the touch that comes with it.
     std::function<void()> beforeFrame, afterFrame;
+
+    /// A touch, a lifecycle call, or frames without input, as a `drive` command.
+    struct Input {
+        const char* verb = nullptr;
+        long number = 0;  ///< of frames, or the finger
+        std::optional<Vec2> point;
+    };
+    /// All input since the launch. A touch is in it as the frame that it comes with begins, and
+    /// frames in a row share one `step`.
+    const std::vector<Input>& input() const { return input_; }
     /// The `drive` commands that repeat all input since the launch.
     std::string script() const;
 
@@ -66,6 +76,8 @@ public:
     std::vector<std::string> layers() const;
     /// All of the running scene in drawing order, hidden ones too.
     std::vector<Piece> pieces() const;
+    /// The same, of that picture alone.
+    std::vector<Piece> pieces(const std::string& picture) const;
     /// How many nodes of any kind the running scene holds.
     std::size_t nodeCount() const;
     Recorder& recorder() { return *recorder_; }
@@ -78,19 +90,13 @@ public:
     bool shot(const std::filesystem::path& file);
 
 private:
-    struct Command {
-        const char* verb = nullptr;
-        long number = 0;  ///< of frames, or the finger
-        std::optional<Vec2> point;
-    };
-
     void advance(const std::function<void()>& touch);
 
     Machine machine_;
     engine::Audio* speakers_;
     std::optional<TemporaryDirectory> temporary_;
     std::filesystem::path data_;
-    std::vector<Command> commands_;
+    std::vector<Input> input_;
     std::optional<Recorder> recorder_;
     std::optional<engine::Director> director_;
 };

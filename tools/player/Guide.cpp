@@ -32,6 +32,13 @@ std::vector<const Guide*> allGuides() {
             &drawingRoomGuide()};
 }
 
+const Guide* guideOf(const std::string& screen) {
+    for (const Guide* room : allGuides()) {
+        if (room->screen == screen) return room;
+    }
+    return nullptr;
+}
+
 void walkTo(Player& player, const Guide& room) {
     if (player.screen() == "Certificate") {
         player.wait(1.1);
@@ -47,6 +54,34 @@ void walkTo(Player& player, const Guide& room) {
     player.wait(0.5);
     player.tap(player.at(room.door));
     if (player.screen() != room.screen) throw Stuck("the door leads to " + player.screen());
+}
+
+void walkOn(Player& player, const Guide& room) {
+    const std::string screen = player.screen();
+    // A button may be on its way in, and a tap of the child's may yet take the game elsewhere.
+    const auto waitAndTap = [&](double seconds, const char* button) {
+        player.wait(seconds);
+        if (player.screen() == screen) player.tapOn(button);
+        player.waitUntil([&] { return player.screen() != screen; }, 3);
+    };
+    if (screen == "Certificate") return waitAndTap(1.1, "BT_Icon_1_3-ipad.png");
+    if (screen == "MainMenu") return waitAndTap(1, "BT_Play_1_2-ipad.png");
+    if (screen != "ChooseBunch") throw Stuck("no way on from " + screen);
+
+    // The popup comes a second after the house, and the doors take no touch until it is closed.
+    for (const long deadline = player.frame() + 5 * 60; player.screen() == screen;) {
+        if (player.frame() > deadline) throw Stuck("the doors of the house stay shut");
+        if (player.sees("BT_Close.png")) {
+            player.tapOn("BT_Close.png");
+            player.wait(0.5);
+        } else {
+            player.tap(player.at(room.door));
+            if (player.screen() == screen) player.wait(0.2);
+        }
+    }
+    if (guideOf(player.screen()) && player.screen() != room.screen) {
+        throw Stuck("the door leads to " + player.screen());
+    }
 }
 
 void enter(Player& player, const Guide& room) {

@@ -31,6 +31,8 @@ const Guide& bedroomGuide();
 const Guide& studyRoomGuide();
 const Guide& drawingRoomGuide();
 std::vector<const Guide*> allGuides();
+/// The guide of the room of that name, if it is one.
+const Guide* guideOf(const std::string& screen);
 
 inline constexpr const char* kBackButton = "BT_Back_2_2-ipad.png";
 inline constexpr const char* kCameraButton = "BT_Camera.png";
@@ -41,6 +43,9 @@ inline constexpr const char* kCameraButton = "BT_Camera.png";
 void walkTo(Player& player, const Guide& room);
 /// The same, and waits until the damage intro has given touch back.
 void enter(Player& player, const Guide& room);
+/// Goes one screen further on the way to the room, from the title screen, the overview or the
+/// certificate in whatever state a child has left it.
+void walkOn(Player& player, const Guide& room);
 /// Begins a repair, and plays it until `reached` holds between two gestures.
 void playUntil(Player& player, const Guide& room, const std::string& repair,
                const std::function<bool()>& reached);

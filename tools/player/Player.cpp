@@ -14,12 +14,6 @@ float Player::scaleMin() const {
     return std::min(window().width / 1024, window().height / 768);
 }
 
-std::vector<Piece> Player::all(const std::string& picture) const {
-    std::vector<Piece> found = pieces();
-    std::erase_if(found, [&](const Piece& piece) { return piece.picture != picture; });
-    return found;
-}
-
 std::optional<Piece> Player::find(const std::string& picture) const {
     std::optional<Piece> topmost;
     for (Piece& piece : all(picture)) {

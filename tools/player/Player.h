@@ -29,7 +29,7 @@ public:
     /// Pixels to a design unit, for things that keep their proportions.
     float scaleMin() const;
     /// Every piece with that picture, seen or not, in drawing order.
-    std::vector<Piece> all(const std::string& picture) const;
+    std::vector<Piece> all(const std::string& picture) const { return pieces(picture); }
     /// The topmost piece with that picture that is shown, has a size and an opacity, and whose
     /// middle lies in the window. It may be covered.
     std::optional<Piece> find(const std::string& picture) const;
