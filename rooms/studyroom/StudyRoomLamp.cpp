@@ -26,11 +26,6 @@ void StudyRoom::startLamp() {
 
 void StudyRoom::pickUpBulb() {
     bulb->stopAllActions();
-    // Caught by its edge as it comes in, it would stay almost out of sight. Its middle comes into
-    // the window, as far out as a drag can take it.
-    const Vec2 caught = bulb->position();
-    bulb->setPosition(
-        {std::clamp(caught.x, 0.0f, winSize.width), std::clamp(caught.y, 0.0f, winSize.height)});
     activeTool = Tool::bulb;
 }
 

@@ -45,16 +45,16 @@ TEST(StudyLamp, ABulbCaughtInFlightStaysWhereItIsDroppedAndFollowsAnyDrag) {
     EXPECT_THAT(player.heard(), IsEmpty());
 }
 
-TEST(StudyLamp, ABulbCaughtByItsEdgeAsItComesInStaysWithinReach) {
+TEST(StudyLamp, ABulbCaughtByItsEdgeAsItComesInStaysThereAndIsTakenByThatEdge) {
     Visitor player;
     player.tap(kOnLamp);
     player.waitUntil([&] { return player.all(kBulb).front().box.left < 1024; });
-    player.tap({1024, player.all(kBulb).front().box.centre().y});
+    const float height = player.all(kBulb).front().box.centre().y;
+    player.tap({1023, height});
     player.wait(2);
-    ASSERT_TRUE(player.sees(kBulb));
-    EXPECT_LE(player.placeOf(kBulb).x, 1024);
+    EXPECT_GT(player.all(kBulb).front().box.centre().x, 1024);
 
-    player.drag({player.placeOf(kBulb), player.piece(kDarkLamp).at({38, 186})});
+    player.drag({{1023, height}, player.piece(kDarkLamp).at({38, 186})});
     EXPECT_THAT(player.heard(), Contains("nice-01.mp3"));
 }
 
@@ -75,7 +75,8 @@ TEST(StudyLamp, TheBulbWaitsBeyondTheRightEdge) {
 
 TEST(StudyLamp, TheSocketAndItsBurstFollowTheLampInATallWindow) {
     Visitor player(blind({768, 1024}));
-    player.playUntilSeen("lamp", kBulb);
+    player.tap(player.piece(kDarkLamp).at({20, 230}));
+    player.waitFor(kBulb);
     player.drag({player.placeOf(kBulb), player.piece(kDarkLamp).at({38, 186})});
     EXPECT_THAT(player.heard(), Contains("nice-01.mp3"));
     EXPECT_THAT(bursts(), Contains(IsAt(553 * 0.75, 563 * 0.75)));

@@ -44,10 +44,15 @@ bool frameIsOpen(const Player& player) {
 }
 
 bool fitBulb(Player& player) {
-    const auto bulb = player.find("Lamp_1_5-ipad.png");
-    if (!bulb) return false;
-    player.drag({bulb->box.centre(), player.piece("Lamp_1_2-ipad.png").at(kEmptySocket)});
-    return true;
+    // Caught by its edge as it flies in, it stays there, mostly beyond the window: the hand takes
+    // it by what shows.
+    for (const Piece& bulb : player.all("Lamp_1_5-ipad.png")) {
+        const Rect shown = bulb.box.overlap(Rect::from({}, player.window()));
+        if (!bulb.visible || bulb.opacity == 0 || shown.empty()) continue;
+        player.drag({shown.centre(), player.piece("Lamp_1_2-ipad.png").at(kEmptySocket)});
+        return true;
+    }
+    return false;
 }
 
 bool pullSpring(Player& player) {
