@@ -17,6 +17,15 @@ void finishEveryRoom(Player& player) {
     player.relaunch();
 }
 
+/// The same, gone on to the house, whose popup has opened and is still.
+void openThePopupOfAFinishedHouse(Player& player) {
+    finishEveryRoom(player);
+    pressPlay(player);
+    player.waitFor(kReset);
+    player.wait(0.7);
+    player.forget();
+}
+
 void expectEveryRoomKept(const Player& player) {
     EXPECT_THAT(player.noticed("store"), IsEmpty());
     for (const std::string& key : kRoomKeys) EXPECT_EQ(player.stored(key), 1) << key;
@@ -145,11 +154,7 @@ TEST(Reset, NoTappingAtAnyPaceWithOneOrTwoHandsWipesTheHouse) {
 
 TEST(Reset, ActsOnlyWhenHeldForTheFullTimeAndShowsHowWhenLetGoSooner) {
     Player player;
-    finishEveryRoom(player);
-    pressPlay(player);
-    player.waitFor(kReset);
-    player.wait(0.7);
-    player.forget();
+    openThePopupOfAFinishedHouse(player);
     const Vec2 reset = player.aim(kReset);
     const std::vector<std::pair<std::string, std::function<void()>>> sooner{
         {"tapped", [] {}},
@@ -193,11 +198,7 @@ TEST(Reset, ActsOnlyWhenHeldForTheFullTimeAndShowsHowWhenLetGoSooner) {
 
 TEST(Reset, APopupClosedWhileItIsHeldResetsNothingAndShowsNoHand) {
     Player player;
-    finishEveryRoom(player);
-    pressPlay(player);
-    player.waitFor(kReset);
-    player.wait(0.7);
-    player.forget();
+    openThePopupOfAFinishedHouse(player);
     player.press(player.aim(kReset));
     player.wait(1);
     const Vec2 close = player.aim("BT_Close.png");
