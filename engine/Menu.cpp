@@ -26,18 +26,19 @@ bool MenuItem::answersAt(Vec2 point) const {
 
 MenuItem* Menu::addItem(const std::string& picture, Vec2 position, Scale scale,
                         std::function<void()> callback) {
-    MenuItem* item = addChild(std::make_unique<MenuItem>(*this, picture, std::move(callback)));
-    item->setPosition(position);
-    item->setScale(scale);
-    return item;
+    return add(std::make_unique<MenuItem>(*this, picture, std::move(callback)), position, scale);
 }
 
 MenuItem* Menu::addHeldItem(const std::string& picture, Vec2 position, Scale scale, Hold hold) {
-    MenuItem* item = addChild(std::make_unique<MenuItem>(
-        *this, picture, nullptr, std::make_shared<const Hold>(std::move(hold))));
+    return add(std::make_unique<MenuItem>(*this, picture, nullptr,
+                                          std::make_shared<const Hold>(std::move(hold))),
+               position, scale);
+}
+
+MenuItem* Menu::add(std::unique_ptr<MenuItem> item, Vec2 position, Scale scale) {
     item->setPosition(position);
     item->setScale(scale);
-    return item;
+    return addChild(std::move(item));
 }
 
 }  // namespace engine

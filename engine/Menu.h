@@ -73,6 +73,8 @@ public:
     void disable() { enabled_ = false; }
 
 private:
+    MenuItem* add(std::unique_ptr<MenuItem> item, Vec2 position, Scale scale);
+
     bool enabled_ = true;
 };
 
