@@ -129,20 +129,19 @@ std::vector<std::string> HeadlessGame::layers() const {
 }
 
 std::vector<Piece> HeadlessGame::pieces() const {
-    std::vector<Piece> pieces;
-    director_->runningScene()->forEach([&](Node& node) {
-        if (const auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
-            pieces.push_back(pieceOf(*sprite));
-        }
-    });
-    return pieces;
+    return piecesWhere([](const engine::Sprite&) { return true; });
 }
 
 std::vector<Piece> HeadlessGame::pieces(const std::string& picture) const {
+    return piecesWhere([&](const engine::Sprite& sprite) { return sprite.picture() == picture; });
+}
+
+std::vector<Piece> HeadlessGame::piecesWhere(
+    const std::function<bool(const engine::Sprite&)>& chosen) const {
     std::vector<Piece> pieces;
     director_->runningScene()->forEach([&](Node& node) {
         const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-        if (sprite && sprite->picture() == picture) pieces.push_back(pieceOf(*sprite));
+        if (sprite && chosen(*sprite)) pieces.push_back(pieceOf(*sprite));
     });
     return pieces;
 }

@@ -91,6 +91,8 @@ public:
 
 private:
     void advance(const std::function<void()>& touch);
+    /// The sprites of the running scene that are chosen, in drawing order.
+    std::vector<Piece> piecesWhere(const std::function<bool(const engine::Sprite&)>& chosen) const;
 
     Machine machine_;
     engine::Audio* speakers_;

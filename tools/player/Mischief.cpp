@@ -160,9 +160,7 @@ private:
             }
             targets.insert(targets.end(), weight, box);
         }
-        const Rect box = targets[below(targets.size())];
-        return {engine::mix(box.left, box.right, share()),
-                engine::mix(box.bottom, box.top, share())};
+        return within(targets[below(targets.size())]);
     }
 
     /// Mostly on a button between the rooms, if one is shown.
@@ -177,7 +175,11 @@ private:
             }
         }
         if (buttons.empty() || below(4) == 0) return somewhere();
-        const Rect box = buttons[below(buttons.size())];
+        return within(buttons[below(buttons.size())]);
+    }
+
+    /// Anywhere in the box.
+    Vec2 within(const Rect& box) {
         return {engine::mix(box.left, box.right, share()),
                 engine::mix(box.bottom, box.top, share())};
     }
