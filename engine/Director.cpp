@@ -59,6 +59,7 @@ void Director::advance(Seconds elapsed) {
     time_ += elapsed;
     touches_.countHolds();
     scheduler_.advance(elapsed);
+    touches_.letGoOfRemovedButtons();
     discarded_.clear();
     // A screen built in this frame has had its pictures decoded side by side. Their warnings
     // come now, whether they are drawn or not.

@@ -10,7 +10,9 @@ namespace engine {
 
 class Menu;
 
-/// What a button that must be held tells the game. Any of the call-backs may be left empty.
+/// What a button that must be held tells the game. Any of the call-backs may be left empty, and
+/// any may call anything back. A hold ends in `done` or in `letGoSooner`, told once, before its
+/// button is destroyed, though perhaps after it has been removed.
 struct Hold {
     /// How long one finger must hold it, without letting go, for it to act.
     Seconds length = 0;
@@ -19,9 +21,10 @@ struct Hold {
     std::function<void(float)> progress;
     /// It has been held for all of `length`. The finger lifts later without firing anything.
     std::function<void()> done;
-    /// The hold ended sooner: the finger lifted or slid off; the button stopped taking taps (it
-    /// or an ancestor was hidden, it or its menu disabled, or it shrank to nothing) or was removed;
-    /// every finger was let go, as in the background; or another scene was asked for.
+    /// The hold ended sooner: the finger lifted or slid off, or the button moved or shrank away
+    /// from it; the button stopped taking taps (it or an ancestor was hidden, it or its menu
+    /// disabled, or it shrank to nothing) or was removed; every finger was let go, as in the
+    /// background; or another scene was asked for.
     std::function<void()> letGoSooner;
 };
 

@@ -46,9 +46,13 @@ void TouchRouter::began(int finger, Vec2 point) {
     const auto item = std::ranges::find_if(items, [&](auto* i) { return i->answersAt(point); });
     Finger& touch = fingers_[finger] = {.point = point, .onMenu = item != items.end()};
     if (item == items.end()) {
-        dispatching_ = {.finger = finger, .point = point};
-        tellListeners(&TouchListener::began, point);
-        dispatching_.reset();
+        // A room asks for its scene as the finger comes down; the double tap counts from the
+        // lifting. A listener may have let the finger go meanwhile.
+        if (asksForScene([&] { tellListeners(&TouchListener::began, point); })) {
+            if (const auto still = fingers_.find(finger); still != fingers_.end()) {
+                still->second.askedForScene = true;
+            }
+        }
     } else if (!(*item)->pressed_ && !isSecondTapOnto(**item)) {
         press(**item, touch);
     }
@@ -70,7 +74,7 @@ void TouchRouter::cancelAll() {
 }
 
 void TouchRouter::deliverMoves() {
-    for (auto& [id, finger] : fingers_) deliverMove(finger);
+    forEachFinger([](Finger& finger) { deliverMove(finger); });
 }
 
 void TouchRouter::deliverMove(Finger& finger) {
@@ -83,15 +87,12 @@ void TouchRouter::deliverMove(Finger& finger) {
 }
 
 void TouchRouter::countHolds() {
-    // A call-back may ask for another scene, which lets go of every button: the fingers after it
-    // are then passed over.
-    for (auto& [id, finger] : fingers_) {
-        if (!finger.hold) continue;
+    forEachFinger([](Finger& finger) {
+        if (!finger.hold) return;
         const MenuItem* item = finger.button.get();
         if (!item || !item->answersAt(finger.point)) {
             // Sliding back onto it later does not take hold again.
-            letGo(finger);
-            continue;
+            return letGo(finger);
         }
         const Seconds held = director().time() - finger.heldSince;
         const std::shared_ptr<const Hold> hold = finger.hold;
@@ -103,38 +104,59 @@ void TouchRouter::countHolds() {
         } else {
             tell(hold->progress, float(held / hold->length));
         }
+    });
+}
+
+void TouchRouter::letGoOfRemovedButtons() {
+    // A call-back may remove another finger's button: the search starts again after each.
+    for (;;) {
+        const auto orphan = std::ranges::find_if(fingers_, [](const auto& entry) {
+            return entry.second.hold && !entry.second.button.get();
+        });
+        if (orphan == fingers_.end()) return;
+        letGo(orphan->second);
     }
 }
 
 void TouchRouter::sceneAskedFor() {
-    if (dispatching_ && dispatching_->lifting) {
-        firstTap_ = {.point = dispatching_->point, .lifted = director().time()};
-    } else if (dispatching_) {
-        // A room asks for its scene as the finger comes down, and it counts from the lifting.
-        bringer_ = dispatching_->finger;
-    }
-    for (auto& [id, finger] : fingers_) letGo(finger);
+    if (askedForScene_) *askedForScene_ = true;
+    forEachFinger(letGo);
 }
 
 void TouchRouter::lift(int finger, Vec2 point, bool mayFire) {
     auto lifted = fingers_.extract(finger);
     if (!lifted) return;
     Finger& touch = lifted.mapped();
-    dispatching_ = {.finger = finger, .point = point, .lifting = true};
-    deliverMove(touch);
-    if (!touch.onMenu) {
+    // A listener that hears a cancelled touch's move might stop the game again, and the touches
+    // after it would go unheard.
+    if (mayFire) deliverMove(touch);
+    const bool asked = asksForScene([&] {
         // A cancelled touch ends too: a room puts its tool down, and its sound stops.
-        tellListeners(&TouchListener::ended, point);
-    } else if (MenuItem* item = touch.button.get()) {
-        const bool fires = mayFire && !item->hold_ && item->answersAt(point);
-        const std::function<void()> callback = item->callback_;
+        if (!touch.onMenu) return tellListeners(&TouchListener::ended, point);
+        const MenuItem* item = touch.button.get();
+        const bool fires = mayFire && item && !item->hold_ && item->answersAt(point);
+        const std::function<void()> callback = fires ? item->callback_ : nullptr;
         letGo(touch);
-        if (fires) tell(callback);
-    }
-    dispatching_.reset();
-    if (bringer_ == finger) {
-        bringer_.reset();
-        firstTap_ = {.point = point, .lifted = director().time()};
+        tell(callback);
+    });
+    if (asked || touch.askedForScene) firstTap_ = {.point = point, .lifted = director().time()};
+}
+
+bool TouchRouter::asksForScene(const std::function<void()>& handOn) {
+    // A call-back may hand on other fingers' touches meanwhile, as the background lifts them.
+    bool asked = false;
+    bool* const outer = std::exchange(askedForScene_, &asked);
+    handOn();
+    askedForScene_ = outer;
+    return asked;
+}
+
+template <typename Visit>
+void TouchRouter::forEachFinger(Visit visit) {
+    std::vector<int> ids;
+    for (const auto& [id, finger] : fingers_) ids.push_back(id);
+    for (const int id : ids) {
+        if (const auto finger = fingers_.find(id); finger != fingers_.end()) visit(finger->second);
     }
 }
 
@@ -148,9 +170,9 @@ void TouchRouter::press(MenuItem& item, Finger& finger) {
     item.setSelected(true);
     finger.button = &item;
     if (!item.hold_) return;
-    finger.hold = item.hold_;
+    const std::shared_ptr<const Hold> hold = finger.hold = item.hold_;
     finger.heldSince = director().time();
-    tell(finger.hold->progress, 0.0f);
+    tell(hold->progress, 0.0f);
 }
 
 void TouchRouter::letGo(Finger& finger) {

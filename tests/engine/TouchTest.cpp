@@ -136,6 +136,18 @@ TEST_F(Touch, LetsGoWhenTheGameGoesToTheBackgroundAndFiresNoButton) {
     EXPECT_EQ(diary.back(), "fired");
 }
 
+TEST_F(Touch, EveryFingerEndsOnceWhenAMoveSendsTheGameToTheBackground) {
+    listen("layer")->touchListener.moved = [&](Vec2) { hub.stopAnimation(); };
+    for (const int finger : {0, 1, 2}) touches.began(finger, {10.0f + float(finger), 10});
+    for (const int finger : {0, 1, 2}) touches.moved(finger, {20.0f + float(finger), 20});
+    step();
+    hub.startAnimation();
+    for (const int finger : {0, 1, 2}) touches.ended(finger, {30, 30});
+    std::erase_if(diary, [](const std::string& line) { return line.find("ended") == line.npos; });
+    EXPECT_THAT(diary, testing::UnorderedElementsAre("layer ended 20,20", "layer ended 21,20",
+                                                     "layer ended 22,20"));
+}
+
 TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTime) {
     // The next scene has a button where the tap was, one beside it, and a listener beneath them.
     const auto nextScene = [&] {
@@ -164,6 +176,11 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
          [&] { listen("door")->touchListener.began = [&](Vec2) { door(); }; }, 90, true},
         {"a timer, after a tap elsewhere",
          [&] { scene().run(sequence(delay(kFrame), call(door))); }, 5, false},
+        // A drag is no double tap, nor is its last move, which comes with the lifting.
+        {"a listener, as the finger moves",
+         [&] { listen("door")->touchListener.moved = [&](Vec2) { door(); }; }, 5, false},
+        {"a listener, as the finger's last move comes with its lifting",
+         [&] { listen("door")->touchListener.moved = [&](Vec2) { door(); }; }, 0, false},
     };
     for (const Case& how : cases) {
         SCOPED_TRACE(how.asker);
@@ -171,6 +188,7 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
         menu = scene().addChild(std::make_unique<Menu>());
         how.ask();
         touches.began(0, {100, 50});
+        touches.moved(0, {100, 50});
         step(how.heldFrames);
         touches.ended(0, {100, 50});
         diary.clear();
@@ -310,13 +328,30 @@ TEST_F(HeldButton, TellsOfEveryWayInWhichItIsLetGoSooner) {
          [&] {
              hub.stopAnimation();
              hub.startAnimation();
-             touches.ended(0, {150, 50});
          }},
+        {"moved away from the finger",
+         [&] {
+             held->setPosition({150, 90});
+         },
+         1},
         {"its menu turned off", [&] { menu->disable(); }, 1},
         {"disabled", [&] { held->disable(); }, 1},
         {"hidden", [&] { held->hide(); }, 1},
         {"its menu hidden", [&] { menu->hide(); }, 1},
         {"removed", [&] { menu->removeFromParent(); }, 1, false},
+        {"removed, and lifted before the next frame",
+         [&] {
+             held->removeFromParent();
+             touches.ended(0, {150, 50});
+         },
+         0, false},
+        {"removed, and let go by the background before the next frame",
+         [&] {
+             menu->removeFromParent();
+             hub.stopAnimation();
+             hub.startAnimation();
+         },
+         0, false},
         {"another finger's button asks for a scene",
          [&] {
              menu->addItem("red", {40, 50}, 1, door);
@@ -353,6 +388,154 @@ TEST_F(HeldButton, TellsOfEveryWayInWhichItIsLetGoSooner) {
         touches.ended(1, {10, 90});
         step();
         EXPECT_THAT(diary, ElementsAre("let go")) << "and nothing else";
+    }
+}
+
+TEST_F(HeldButton, IsToldOnceWhateverItsCallBacksDo) {
+    // Two fingers hold two buttons, in either order of their numbers. What the first button tells
+    // the game does one of the things that the game may do: every hold is told once all the same,
+    // and the sanitizers see no memory used after it was freed.
+    struct Trigger {
+        std::string when;
+        std::function<void(int finger)> reach;
+        /// What the first button tells at last; empty where the deed decides.
+        std::string told;
+        /// What the second tells, where the trigger decides rather than the deed.
+        std::string secondTold;
+    };
+    struct Deed {
+        std::string what;
+        std::function<void()> act;
+        std::string secondTold;
+    };
+    Menu* buttons = nullptr;
+    MenuItem* first = nullptr;
+    MenuItem* second = nullptr;
+    std::function<void()> deed;
+    bool deedAsPressed = false;
+    const auto door = [&] { hub.replaceScene(std::make_unique<Scene>()); };
+    const std::vector<Trigger> triggers{
+        {"as it is pressed",
+         [&](int finger) {
+             touches.began(finger, {150, 50});
+         },
+         ""},
+        {"as it is done",
+         [&](int finger) {
+             touches.began(finger, {150, 50});
+             step(30);
+         },
+         "done"},
+        {"as it is lifted",
+         [&](int finger) {
+             touches.began(finger, {150, 50});
+             step(10);
+             touches.ended(finger, {150, 50});
+         },
+         "let go"},
+        {"as it is slid off",
+         [&](int finger) {
+             touches.began(finger, {150, 50});
+             step(10);
+             touches.moved(finger, {190, 50});
+             step();
+         },
+         "let go"},
+        {"as another scene is asked for",
+         [&](int finger) {
+             touches.began(finger, {150, 50});
+             step(10);
+             door();
+         },
+         "let go", "let go"},
+    };
+    const std::vector<Deed> deeds{
+        {"goes to the background", [&] { hub.stopAnimation(); }, "let go"},
+        {"asks for another scene", door, "let go"},
+        {"removes its own button", [&] { first->removeFromParent(); }, "done"},
+        {"removes the other button", [&] { second->removeFromParent(); }, "let go"},
+        {"hides the other button", [&] { second->hide(); }, "let go"},
+        {"removes their menu", [&] { buttons->removeFromParent(); }, "let go"},
+    };
+    const auto doDeed = [&] {
+        if (deed) std::exchange(deed, nullptr)();
+    };
+    const auto telling = [&](const std::string& told, bool first) {
+        return [&, told, first] {
+            diary.push_back(told);
+            if (first) doDeed();
+        };
+    };
+    for (const auto& [firstFinger, secondFinger] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        for (const Trigger& trigger : triggers) {
+            for (const Deed& what : deeds) {
+                SCOPED_TRACE(testing::Message() << "first finger " << firstFinger << ", "
+                                                << trigger.when << ", " << what.what);
+                hub.runScene(std::make_unique<Scene>());
+                diary.clear();
+                buttons = scene().addChild(std::make_unique<Menu>());
+                first = buttons->addHeldItem("green", {150, 50}, 1,
+                                             {.length = 0.5,
+                                              .progress =
+                                                  [&](float) {
+                                                      if (deedAsPressed) doDeed();
+                                                  },
+                                              .done = telling("first done", true),
+                                              .letGoSooner = telling("first let go", true)});
+                second = buttons->addHeldItem("green", {50, 50}, 1,
+                                              {.length = 1,
+                                               .done = telling("second done", false),
+                                               .letGoSooner = telling("second let go", false)});
+                touches.began(secondFinger, {50, 50});
+                deed = what.act;
+                deedAsPressed = trigger.told.empty();
+                trigger.reach(firstFinger);
+                hub.startAnimation();
+                step(70);
+                touches.ended(firstFinger, {150, 50});
+                touches.ended(secondFinger, {50, 50});
+                step();
+                const testing::Matcher<std::string> firstTold =
+                    trigger.told.empty() ? testing::AnyOf("first done", "first let go")
+                                         : testing::Matcher<std::string>("first " + trigger.told);
+                EXPECT_THAT(diary, testing::UnorderedElementsAre(
+                                       firstTold, "second " + (trigger.secondTold.empty()
+                                                                   ? what.secondTold
+                                                                   : trigger.secondTold)));
+            }
+        }
+    }
+}
+
+TEST_F(HeldButton, IsToldItWasLetGoBeforeItsButtonIsDestroyed) {
+    struct Canary : Node {
+        explicit Canary(std::function<void()> dying) : dying(std::move(dying)) {}
+        ~Canary() override { dying(); }
+        std::function<void()> dying;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> removals{
+        {"by an action", [&] { held->run(removeSelf()); }},
+        {"by a timer's action on its menu", [&] { menu->run(sequence(delay(0.1), removeSelf())); }},
+        {"by another finger's button",
+         [&] {
+             menu->addItem("red", {40, 50}, 1, [&] { held->removeFromParent(); });
+             touches.began(1, {40, 50});
+             touches.ended(1, {40, 50});
+         }},
+    };
+    for (const auto& [how, remove] : removals) {
+        SCOPED_TRACE(how);
+        hub.runScene(std::make_unique<Scene>());
+        menu = scene().addChild(std::make_unique<Menu>());
+        addHeld(*menu);
+        held->addChild(std::make_unique<Canary>(note("destroyed")));
+        diary.clear();
+        touches.began(0, {150, 50});
+        step(5);
+        remove();
+        step(10);
+        EXPECT_THAT(diary, ElementsAre("let go", "destroyed"));
+        touches.ended(0, {150, 50});
     }
 }
 
