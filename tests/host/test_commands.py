@@ -55,37 +55,91 @@ def left_on(terminal_output):
 
 
 class Commands(DesktopTest):
-    def test_play_answers_help_as_the_game_does_before_installing_or_building(self):
-        copy = self.scratch / "tansyvale"
-        (copy / "host").mkdir(parents=True)
-        shutil.copy(SOURCE / "play", copy)
-        shutil.copy(SOURCE / "host/Options.java", copy / "host")
-        status, text = self.start(LAUNCHER, "--help").outcome()
-        self.assertEqual(status, 0)
-        for option in "--help", "-h":
-            with self.subTest(option):
-                self.assertEqual(self.start(copy / "play", option).outcome(), (status, text))
-                self.assertEqual(self.start(LAUNCHER, option).outcome(), (status, text))
-        self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
+    def test_play_takes_the_options_as_the_game_does_before_installing_or_building(self):
+        copy = self.playable_copy()
+        # What the game does with them: 2 for a mistake, 0 for its help, and 1 when it would play.
+        cases = (
+            (["-x"], 2), (["--fullscren"], 2), ([""], 2), (["--"], 2), (["a b"], 2),
+            (["--size=800x600"], 2), (["--data=here"], 2), (["--size"], 2), (["--data"], 2),
+            (["--size", ""], 2), (["--size", "--verbose"], 2), (["--data", "--fullscreen"], 2),
+            (["--size", "800x"], 2), (["--size", "800"], 2), (["--size", "x600"], 2),
+            (["--size", "63x600"], 2), (["--size", "800x8193"], 2), (["--size", "00064x64"], 2),
+            (["--size", "800x600x1"], 2), (["--size", "-h"], 2), (["--size", " 800x600"], 2),
+            (["--fullscreen", "--fullscreen", "spare"], 2), (["--help", "-x"], 2),
+            (["-h"], 0), (["--help"], 0), (["--verbose", "-h", "--size", "800x600"], 0),
+            ([], 1), (["--size", "64x8192", "--fullscreen", "--fullscreen"], 1),
+            (["--size", "0800x0600"], 1), (["--data", "relative/place", "--verbose"], 1),
+            (["--data", "-h"], 1),
+        )
+        # The game starts slowly, so all of them at once.
+        games = [self.start(LAUNCHER, *options, cwd=self.scratch) for options, _ in cases]
+        for (options, status), game in zip(cases, games):
+            with self.subTest(options):
+                said = game.outcome()
+                self.assertEqual(said[0], status, said[1])
+                if status == 1:
+                    self.assertEqual(said[1][-1:], ["tansyvale: there is no display to play on"])
+                    said = (0, ["the game", *options])
+                self.assertEqual(self.play(copy, *options), said)
 
-    def test_play_goes_where_it_means_to_with_cdpath_exported(self):
-        # As some shells set it up: then a cd to a relative path prints where it went.
+    def test_play_takes_the_options_that_the_games_table_has(self):
+        copy = self.playable_copy()
+        source = copy / "host/Options.java"
+        table = source.read_text()
+        verbose = '                case "--verbose" -> verbose = true;\n'
+        self.assertIn(verbose, table)
+        source.write_text(table.replace(verbose, (
+            '                case "--loud", "-l" -> loud = true;\n'
+            '                case "--level" -> level = Integer.parseInt(valueOf(option, rest));\n')))
+        wrong = "tansyvale: {} (try --help)"
+        cases = (
+            (["-l", "--level", "3", "--loud"], (0, ["the game", "-l", "--level", "3", "--loud"])),
+            (["--level", "--loud"], (2, [wrong.format("--level needs a value")])),
+            (["--verbose"], (2, [wrong.format('unknown option "--verbose"')])),
+        )
+        for options, outcome in cases:
+            with self.subTest(options):
+                self.assertEqual(self.play(copy, *options), outcome)
+
+    def playable_copy(self):
+        """A copy of the project in which ./play finds all installed and built, and the game only
+        says what it was given."""
         copy = self.scratch / "tansyvale"
-        for folder in "tools", "build/host", "build/bin":
+        for folder in "host", "tools", "build/host", "build/bin":
             (copy / folder).mkdir(parents=True)
         shutil.copy(SOURCE / "play", copy)
+        shutil.copy(SOURCE / "host/Options.java", copy / "host")
         shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
         (copy / "packages.txt").write_text(PACKAGES)
         (copy / "build/build.ninja").touch()
         (copy / "build/host/libtansyvale.so").touch()
         game = copy / "build/bin/tansyvale"
-        game.write_text('#!/bin/sh\necho "the game $*"\n')
+        game.write_text('#!/bin/sh\nprintf "%s\\n" "the game" "$@"\n')
         game.chmod(0o755)
         self.fake("dpkg-query", 'for package in a b c; do echo "installed $package"; done')
+        return copy
+
+    def play(self, copy, *options, environment=None):
+        """What ./play in the copy did. It must have asked what is installed and built if, and only
+        if, it went on to the game."""
+        asked, built = (self.scratch / f"{name}.arguments" for name in ("dpkg-query", "ninja"))
+        asked.unlink(missing_ok=True)
+        built.unlink(missing_ok=True)
+        if not (self.programs / "ninja").exists():
+            self.fake("ninja", "true")
+        outcome = self.start(copy / "play", *options, environment=environment,
+                             cwd=self.scratch).outcome()
+        went_on = outcome[1][:1] == ["the game"]
+        self.assertEqual((asked.exists(), built.exists()), (went_on, went_on), outcome)
+        return outcome
+
+    def test_play_goes_where_it_means_to_with_cdpath_exported(self):
+        # As some shells set it up: then a cd to a relative path prints where it went.
+        copy = self.playable_copy()
         built = self.fake("ninja", '[ "$PWD" = "$BUILD" ]')
-        playing = self.start(copy / "play", "--size", "800x600",
-                             environment={"CDPATH": ".", "BUILD": str(copy / "build")})
-        self.assertEqual(playing.outcome(), (0, ["the game --size 800x600"]))
+        playing = self.play(copy, "--size", "800x600",
+                            environment={"CDPATH": ".", "BUILD": str(copy / "build")})
+        self.assertEqual(playing, (0, ["the game", "--size", "800x600"]))
         self.assertEqual(built.read_text(), "--quiet desktop\n")
 
     def test_installing_takes_a_line_a_group_and_leaves_sudo_and_apt_get_to_the_log(self):
