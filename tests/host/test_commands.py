@@ -142,6 +142,22 @@ class Commands(DesktopTest):
         self.assertEqual(playing, (0, ["the game", "--size", "800x600"]))
         self.assertEqual(built.read_text(), "--quiet desktop\n")
 
+    def test_check_answers_help_and_a_wrong_option_before_installing(self):
+        # Alone, so that it would fail if it went on to install.
+        shutil.copy(SOURCE / "check", self.scratch)
+        usage = "usage: ./check [--all]"
+        for options in ["-h"], ["--help"]:
+            with self.subTest(options):
+                status, lines = self.start(self.scratch / "check", *options).outcome()
+                self.assertEqual((status, lines[0]), (0, usage))
+                # Each form, with what it does.
+                forms = re.findall(r"^  (\./check(?: --\w+)?) +\w", "\n".join(lines), re.MULTILINE)
+                self.assertEqual(forms, ["./check", "./check --all", "./check --help"])
+        for options in ["-x"], ["--all", "--all"], ["--all", "-h"]:
+            with self.subTest(options):
+                self.assertEqual(self.start(self.scratch / "check", *options).outcome(),
+                                 (2, [f"{usage} (try --help)"]))
+
     def test_installing_takes_a_line_a_group_and_leaves_sudo_and_apt_get_to_the_log(self):
         copy = self.scratch / "tansyvale"
         (copy / "tools").mkdir(parents=True)
