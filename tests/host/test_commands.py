@@ -164,42 +164,75 @@ class Commands(DesktopTest):
         shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
         (copy / "packages.txt").write_text(PACKAGES)
         log = copy / "build/install.log"
-        refusal = "sudo: a password is required"
         self.fake("id", 'echo "${USER_ID:-0}"')
-        self.fake("sudo", f'[ -z "$REFUSES" ] || {{ echo "{refusal}" >&2; exit 1; }}\nexec "$@"')
+        # As sudo does: it says why it refuses after what else it had to say, and asks for the
+        # password on the terminal that it opens, if there is one.
+        self.fake("sudo", """case $SUDO in
+            refuses)
+                echo "sudo: unable to resolve host here: Name or service not known" >&2
+                echo "nosudo is not in the sudoers file." >&2
+                exit 1 ;;
+            asks)
+                if ! { true </dev/tty; } 2>/dev/null; then
+                    echo "sudo: a terminal is required to read the password" >&2
+                    echo "sudo: a password is required" >&2
+                    exit 1
+                fi ;;
+            esac
+            exec "$@"
+            """)
         self.fake("dpkg-query", 'for package in $INSTALLED; do echo "installed $package"; done')
         asked = self.fake("apt-get", 'echo "apt-get says $*"\n[ "$1" = update ] || exit $STATUS')
         first_time = 'Installing 3 packages of "play" (the first time: 1 GB, a minute)'
+        sudo_failed = ("install_packages: sudo failed, so nothing was installed;"
+                       f" what it said is in {log}")
+        # It names what all the groups lack, for someone who may install.
+        ask_root = ("install_packages: as root, please run:"
+                    " apt-get install --no-install-recommends a b c d")
+        on_a_terminal, without = True, False
         cases = (
             # First, since it must not even make the folder of the log.
-            ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, 0, [], []),
-            ("the first time", "play", {"STATUS": "100"}, 1, [
+            ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, without, 0, [], []),
+            ("the first time", "play", {"STATUS": "100"}, without, 1, [
                 first_time,
                 f"install_packages: apt-get could not install them; what it said is in {log}",
             ], ["update", "install a b c"]),
             # b is of both groups, and counts for the first.
-            ("a package of a group", "play check", {"INSTALLED": "a c"}, 0, [
+            ("a package of a group", "play check", {"INSTALLED": "a c"}, without, 0, [
                 'Installing 1 missing package of "play" (2 of 3 are here)',
                 'Installing 1 package of "check"',
             ], ["update", "install b", "install d"]),
-            ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, 0, [
+            ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, without, 0, [
                 'Installing 1 package of "check"',
             ], ["update", "install d"]),
-            # It names what all the groups lack, for someone who may install.
-            ("sudo refuses", "play check", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
-                first_time,
-                "install_packages: sudo failed, so nothing was installed;"
-                f" what it said is in {log}",
-                "install_packages: as root, please run:"
-                " apt-get install --no-install-recommends a b c d",
-            ], []),
+            ("sudo asks for the password", "play check",
+             {"INSTALLED": "a b c", "USER_ID": "1000", "SUDO": "asks"}, on_a_terminal, 0, [
+                 'Installing 1 package of "check"',
+             ], ["update", "install d"]),
+            ("sudo refuses", "play check", {"USER_ID": "1000", "SUDO": "refuses"}, on_a_terminal,
+             1, [
+                 first_time,
+                 sudo_failed,
+                 "install_packages: sudo's last line: nosudo is not in the sudoers file.",
+                 ask_root,
+             ], []),
+            ("sudo would ask, with no terminal", "play check",
+             {"USER_ID": "1000", "SUDO": "asks"}, without, 1, [
+                 first_time,
+                 sudo_failed,
+                 "install_packages: sudo's last line: sudo: a password is required",
+                 "install_packages: sudo needs a terminal to ask for the password,"
+                 " and there is none",
+                 ask_root,
+             ], []),
         )
-        for case, groups, environment, status, lines, calls in cases:
+        for case, groups, environment, terminal, status, lines, calls in cases:
             with self.subTest(case):
                 asked.unlink(missing_ok=True)
                 before = log.read_text() if log.exists() else ""
                 installing = self.start(copy / "tools/install_packages", *groups.split(),
-                                        environment={"STATUS": "0"} | environment)
+                                        environment={"STATUS": "0", "SUDO": ""} | environment,
+                                        **self.controlling_terminal(terminal))
                 self.assertEqual(installing.outcome(), (status, lines))
                 said = asked.read_text().splitlines() if asked.exists() else []
                 self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
@@ -213,8 +246,23 @@ class Commands(DesktopTest):
                 self.assertRegex(added, r"\A== \d{4}-\d\d-\d\d \d\d:\d\d:\d\d: "
                                  f"tools/install_packages {groups}\n")
                 self.assertEqual(added.count("=="), 1)
-                last = f"apt-get says {said[-1]}" if said else refusal
-                self.assertEqual(added.splitlines()[-1], last)
+                if said:
+                    self.assertEqual(added.splitlines()[-1], f"apt-get says {said[-1]}")
+                else:
+                    self.assertEqual(f"install_packages: sudo's last line: {added.splitlines()[-1]}",
+                                     lines[2])
+
+    def controlling_terminal(self, wanted):
+        """How to start a program in a session of its own, with a terminal of its own for sudo to
+        open or with none."""
+        if not wanted:
+            return {"start_new_session": True}
+        terminal, screen = pty.openpty()
+        self.addCleanup(os.close, terminal)
+        self.addCleanup(os.close, screen)
+        name = os.ttyname(screen)
+        # A session's leader that opens a terminal takes it for the session's own.
+        return {"start_new_session": True, "preexec_fn": lambda: os.close(os.open(name, os.O_RDWR))}
 
     def test_a_build_on_a_terminal_leaves_only_what_its_steps_say(self):
         (self.scratch / "build.ninja").write_text(BUILD)
