@@ -4,6 +4,7 @@ import os
 import pty
 import re
 import shutil
+import subprocess
 from pathlib import Path
 
 from desktop import LAUNCHER, DesktopTest
@@ -263,6 +264,50 @@ class Commands(DesktopTest):
         name = os.ttyname(screen)
         # A session's leader that opens a terminal takes it for the session's own.
         return {"start_new_session": True, "preexec_fn": lambda: os.close(os.open(name, os.O_RDWR))}
+
+    def test_no_group_names_a_package_that_comes_with_the_groups_above_it(self):
+        # Or after those groups the install would tell how many of its packages are here, in place
+        # of what it takes. Told by what is installed here, so only below groups that are.
+        groups = {}
+        for line in (SOURCE / "packages.txt").read_text().splitlines():
+            if line.startswith("["):
+                named = groups[line[1:line.index("]")]] = []
+            elif groups and not line.startswith("#"):
+                named += line.split()
+        status = subprocess.run(
+            ["dpkg-query", "-W", "-f", "${db:Status-Status}\t${Package}\t${Provides}\t"
+             "${Pre-Depends}, ${Depends}\n"], capture_output=True, text=True, check=True).stdout
+        needs, names = {}, {}
+
+        def name(relation):
+            return relation.split()[0].split(":")[0]
+
+        for line in status.splitlines():
+            state, package, provides, depends = line.split("\t")
+            if state == "installed":
+                needs[package] = [[name(choice) for choice in need.split("|")]
+                                  for need in depends.split(",") if need.strip()]
+                for provided in [package, *map(name, filter(str.strip, provides.split(",")))]:
+                    names.setdefault(provided, package)
+
+        def brought(packages):
+            """What those installed packages brought: of each need, the first choice that is here."""
+            found, waiting = set(), list(packages)
+            while waiting:
+                package = waiting.pop()
+                if package not in found:
+                    found.add(package)
+                    for choices in needs[package]:
+                        waiting += [names[choice] for choice in choices if choice in names][:1]
+            return found
+
+        above = []
+        for group, named in groups.items():
+            if not all(package in needs for package in above):
+                break
+            with self.subTest(group):
+                self.assertEqual(sorted(set(named) & brought(above) - set(above)), [])
+            above += named
 
     def test_a_build_on_a_terminal_leaves_only_what_its_steps_say(self):
         (self.scratch / "build.ninja").write_text(BUILD)
