@@ -4,6 +4,7 @@ import os
 import pty
 import re
 import shutil
+import subprocess
 from pathlib import Path
 
 from desktop import LAUNCHER, DesktopTest
@@ -55,38 +56,108 @@ def left_on(terminal_output):
 
 
 class Commands(DesktopTest):
-    def test_play_answers_help_as_the_game_does_before_installing_or_building(self):
-        copy = self.scratch / "tansyvale"
-        (copy / "host").mkdir(parents=True)
-        shutil.copy(SOURCE / "play", copy)
-        shutil.copy(SOURCE / "host/Options.java", copy / "host")
-        status, text = self.start(LAUNCHER, "--help").outcome()
-        self.assertEqual(status, 0)
-        for option in "--help", "-h":
-            with self.subTest(option):
-                self.assertEqual(self.start(copy / "play", option).outcome(), (status, text))
-                self.assertEqual(self.start(LAUNCHER, option).outcome(), (status, text))
-        self.assertEqual(sorted(path.name for path in copy.iterdir()), ["host", "play"])
+    def test_play_takes_the_options_as_the_game_does_before_installing_or_building(self):
+        copy = self.playable_copy()
+        # What the game does with them: 2 for a mistake, 0 for its help, and 1 when it would play.
+        cases = (
+            (["-x"], 2), (["--fullscren"], 2), ([""], 2), (["--"], 2), (["a b"], 2),
+            (["--size=800x600"], 2), (["--data=here"], 2), (["--size"], 2), (["--data"], 2),
+            (["--size", ""], 2), (["--size", "--verbose"], 2), (["--data", "--fullscreen"], 2),
+            (["--size", "800x"], 2), (["--size", "800"], 2), (["--size", "x600"], 2),
+            (["--size", "63x600"], 2), (["--size", "800x8193"], 2), (["--size", "00064x64"], 2),
+            (["--size", "800x600x1"], 2), (["--size", "-h"], 2), (["--size", " 800x600"], 2),
+            (["--fullscreen", "--fullscreen", "spare"], 2), (["--help", "-x"], 2),
+            (["-h"], 0), (["--help"], 0), (["--verbose", "-h", "--size", "800x600"], 0),
+            ([], 1), (["--size", "64x8192", "--fullscreen", "--fullscreen"], 1),
+            (["--size", "0800x0600"], 1), (["--data", "relative/place", "--verbose"], 1),
+            (["--data", "-h"], 1),
+        )
+        # The game starts slowly, so all of them at once.
+        games = [self.start(LAUNCHER, *options, cwd=self.scratch) for options, _ in cases]
+        for (options, status), game in zip(cases, games):
+            with self.subTest(options):
+                said = game.outcome()
+                self.assertEqual(said[0], status, said[1])
+                if status == 1:
+                    self.assertEqual(said[1][-1:], ["tansyvale: there is no display to play on"])
+                    said = (0, ["the game", *options])
+                self.assertEqual(self.play(copy, *options), said)
 
-    def test_play_goes_where_it_means_to_with_cdpath_exported(self):
-        # As some shells set it up: then a cd to a relative path prints where it went.
+    def test_play_takes_the_options_that_the_games_table_has(self):
+        copy = self.playable_copy()
+        source = copy / "host/Options.java"
+        table = source.read_text()
+        verbose = '                case "--verbose" -> verbose = true;\n'
+        self.assertIn(verbose, table)
+        source.write_text(table.replace(verbose, (
+            '                case "--loud", "-l" -> loud = true;\n'
+            '                case "--level" -> level = Integer.parseInt(valueOf(option, rest));\n')))
+        wrong = "tansyvale: {} (try --help)"
+        cases = (
+            (["-l", "--level", "3", "--loud"], (0, ["the game", "-l", "--level", "3", "--loud"])),
+            (["--level", "--loud"], (2, [wrong.format("--level needs a value")])),
+            (["--verbose"], (2, [wrong.format('unknown option "--verbose"')])),
+        )
+        for options, outcome in cases:
+            with self.subTest(options):
+                self.assertEqual(self.play(copy, *options), outcome)
+
+    def playable_copy(self):
+        """A copy of the project in which ./play finds all installed and built, and the game only
+        says what it was given."""
         copy = self.scratch / "tansyvale"
-        for folder in "tools", "build/host", "build/bin":
+        for folder in "host", "tools", "build/host", "build/bin":
             (copy / folder).mkdir(parents=True)
         shutil.copy(SOURCE / "play", copy)
+        shutil.copy(SOURCE / "host/Options.java", copy / "host")
         shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
         (copy / "packages.txt").write_text(PACKAGES)
         (copy / "build/build.ninja").touch()
         (copy / "build/host/libtansyvale.so").touch()
         game = copy / "build/bin/tansyvale"
-        game.write_text('#!/bin/sh\necho "the game $*"\n')
+        game.write_text('#!/bin/sh\nprintf "%s\\n" "the game" "$@"\n')
         game.chmod(0o755)
         self.fake("dpkg-query", 'for package in a b c; do echo "installed $package"; done')
+        return copy
+
+    def play(self, copy, *options, environment=None):
+        """What ./play in the copy did. It must have asked what is installed and built if, and only
+        if, it went on to the game."""
+        asked, built = (self.scratch / f"{name}.arguments" for name in ("dpkg-query", "ninja"))
+        asked.unlink(missing_ok=True)
+        built.unlink(missing_ok=True)
+        if not (self.programs / "ninja").exists():
+            self.fake("ninja", "true")
+        outcome = self.start(copy / "play", *options, environment=environment,
+                             cwd=self.scratch).outcome()
+        went_on = outcome[1][:1] == ["the game"]
+        self.assertEqual((asked.exists(), built.exists()), (went_on, went_on), outcome)
+        return outcome
+
+    def test_play_goes_where_it_means_to_with_cdpath_exported(self):
+        # As some shells set it up: then a cd to a relative path prints where it went.
+        copy = self.playable_copy()
         built = self.fake("ninja", '[ "$PWD" = "$BUILD" ]')
-        playing = self.start(copy / "play", "--size", "800x600",
-                             environment={"CDPATH": ".", "BUILD": str(copy / "build")})
-        self.assertEqual(playing.outcome(), (0, ["the game --size 800x600"]))
+        playing = self.play(copy, "--size", "800x600",
+                            environment={"CDPATH": ".", "BUILD": str(copy / "build")})
+        self.assertEqual(playing, (0, ["the game", "--size", "800x600"]))
         self.assertEqual(built.read_text(), "--quiet desktop\n")
+
+    def test_check_answers_help_and_a_wrong_option_before_installing(self):
+        # Alone, so that it would fail if it went on to install.
+        shutil.copy(SOURCE / "check", self.scratch)
+        usage = "usage: ./check [--all]"
+        for options in ["-h"], ["--help"]:
+            with self.subTest(options):
+                status, lines = self.start(self.scratch / "check", *options).outcome()
+                self.assertEqual((status, lines[0]), (0, usage))
+                # Each form, with what it does.
+                forms = re.findall(r"^  (\./check(?: --\w+)?) +\w", "\n".join(lines), re.MULTILINE)
+                self.assertEqual(forms, ["./check", "./check --all", "./check --help"])
+        for options in ["-x"], ["--all", "--all"], ["--all", "-h"]:
+            with self.subTest(options):
+                self.assertEqual(self.start(self.scratch / "check", *options).outcome(),
+                                 (2, [f"{usage} (try --help)"]))
 
     def test_installing_takes_a_line_a_group_and_leaves_sudo_and_apt_get_to_the_log(self):
         copy = self.scratch / "tansyvale"
@@ -94,42 +165,75 @@ class Commands(DesktopTest):
         shutil.copy(SOURCE / "tools/install_packages", copy / "tools")
         (copy / "packages.txt").write_text(PACKAGES)
         log = copy / "build/install.log"
-        refusal = "sudo: a password is required"
         self.fake("id", 'echo "${USER_ID:-0}"')
-        self.fake("sudo", f'[ -z "$REFUSES" ] || {{ echo "{refusal}" >&2; exit 1; }}\nexec "$@"')
+        # As sudo does: it says why it refuses after what else it had to say, and asks for the
+        # password on the terminal that it opens, if there is one.
+        self.fake("sudo", """case $SUDO in
+            refuses)
+                echo "sudo: unable to resolve host here: Name or service not known" >&2
+                echo "nosudo is not in the sudoers file." >&2
+                exit 1 ;;
+            asks)
+                if ! { true </dev/tty; } 2>/dev/null; then
+                    echo "sudo: a terminal is required to read the password" >&2
+                    echo "sudo: a password is required" >&2
+                    exit 1
+                fi ;;
+            esac
+            exec "$@"
+            """)
         self.fake("dpkg-query", 'for package in $INSTALLED; do echo "installed $package"; done')
         asked = self.fake("apt-get", 'echo "apt-get says $*"\n[ "$1" = update ] || exit $STATUS')
         first_time = 'Installing 3 packages of "play" (the first time: 1 GB, a minute)'
+        sudo_failed = ("install_packages: sudo failed, so nothing was installed;"
+                       f" what it said is in {log}")
+        # It names what all the groups lack, for someone who may install.
+        ask_root = ("install_packages: as root, please run:"
+                    " apt-get install --no-install-recommends a b c d")
+        on_a_terminal, without = True, False
         cases = (
             # First, since it must not even make the folder of the log.
-            ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, 0, [], []),
-            ("the first time", "play", {"STATUS": "100"}, 1, [
+            ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, without, 0, [], []),
+            ("the first time", "play", {"STATUS": "100"}, without, 1, [
                 first_time,
                 f"install_packages: apt-get could not install them; what it said is in {log}",
             ], ["update", "install a b c"]),
             # b is of both groups, and counts for the first.
-            ("a package of a group", "play check", {"INSTALLED": "a c"}, 0, [
+            ("a package of a group", "play check", {"INSTALLED": "a c"}, without, 0, [
                 'Installing 1 missing package of "play" (2 of 3 are here)',
                 'Installing 1 package of "check"',
             ], ["update", "install b", "install d"]),
-            ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, 0, [
+            ("with sudo", "play check", {"INSTALLED": "a b c", "USER_ID": "1000"}, without, 0, [
                 'Installing 1 package of "check"',
             ], ["update", "install d"]),
-            # It names what all the groups lack, for someone who may install.
-            ("sudo refuses", "play check", {"USER_ID": "1000", "REFUSES": "yes"}, 1, [
-                first_time,
-                "install_packages: sudo failed, so nothing was installed;"
-                f" what it said is in {log}",
-                "install_packages: as root, please run:"
-                " apt-get install --no-install-recommends a b c d",
-            ], []),
+            ("sudo asks for the password", "play check",
+             {"INSTALLED": "a b c", "USER_ID": "1000", "SUDO": "asks"}, on_a_terminal, 0, [
+                 'Installing 1 package of "check"',
+             ], ["update", "install d"]),
+            ("sudo refuses", "play check", {"USER_ID": "1000", "SUDO": "refuses"}, on_a_terminal,
+             1, [
+                 first_time,
+                 sudo_failed,
+                 "install_packages: sudo's last line: nosudo is not in the sudoers file.",
+                 ask_root,
+             ], []),
+            ("sudo would ask, with no terminal", "play check",
+             {"USER_ID": "1000", "SUDO": "asks"}, without, 1, [
+                 first_time,
+                 sudo_failed,
+                 "install_packages: sudo's last line: sudo: a password is required",
+                 "install_packages: sudo needs a terminal to ask for the password,"
+                 " and there is none",
+                 ask_root,
+             ], []),
         )
-        for case, groups, environment, status, lines, calls in cases:
+        for case, groups, environment, terminal, status, lines, calls in cases:
             with self.subTest(case):
                 asked.unlink(missing_ok=True)
                 before = log.read_text() if log.exists() else ""
                 installing = self.start(copy / "tools/install_packages", *groups.split(),
-                                        environment={"STATUS": "0"} | environment)
+                                        environment={"STATUS": "0", "SUDO": ""} | environment,
+                                        **self.controlling_terminal(terminal))
                 self.assertEqual(installing.outcome(), (status, lines))
                 said = asked.read_text().splitlines() if asked.exists() else []
                 self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
@@ -143,8 +247,67 @@ class Commands(DesktopTest):
                 self.assertRegex(added, r"\A== \d{4}-\d\d-\d\d \d\d:\d\d:\d\d: "
                                  f"tools/install_packages {groups}\n")
                 self.assertEqual(added.count("=="), 1)
-                last = f"apt-get says {said[-1]}" if said else refusal
-                self.assertEqual(added.splitlines()[-1], last)
+                if said:
+                    self.assertEqual(added.splitlines()[-1], f"apt-get says {said[-1]}")
+                else:
+                    self.assertEqual(f"install_packages: sudo's last line: {added.splitlines()[-1]}",
+                                     lines[2])
+
+    def controlling_terminal(self, wanted):
+        """How to start a program in a session of its own, with a terminal of its own for sudo to
+        open or with none."""
+        if not wanted:
+            return {"start_new_session": True}
+        terminal, screen = pty.openpty()
+        self.addCleanup(os.close, terminal)
+        self.addCleanup(os.close, screen)
+        name = os.ttyname(screen)
+        # A session's leader that opens a terminal takes it for the session's own.
+        return {"start_new_session": True, "preexec_fn": lambda: os.close(os.open(name, os.O_RDWR))}
+
+    def test_no_group_names_a_package_that_comes_with_the_groups_above_it(self):
+        # Or after those groups the install would tell how many of its packages are here, in place
+        # of what it takes. Told by what is installed here, so only below groups that are.
+        groups = {}
+        for line in (SOURCE / "packages.txt").read_text().splitlines():
+            if line.startswith("["):
+                named = groups[line[1:line.index("]")]] = []
+            elif groups and not line.startswith("#"):
+                named += line.split()
+        status = subprocess.run(
+            ["dpkg-query", "-W", "-f", "${db:Status-Status}\t${Package}\t${Provides}\t"
+             "${Pre-Depends}, ${Depends}\n"], capture_output=True, text=True, check=True).stdout
+        needs, names = {}, {}
+
+        def name(relation):
+            return relation.split()[0].split(":")[0]
+
+        for line in status.splitlines():
+            state, package, provides, depends = line.split("\t")
+            if state == "installed":
+                needs[package] = [[name(choice) for choice in need.split("|")]
+                                  for need in depends.split(",") if need.strip()]
+                for provided in [package, *map(name, filter(str.strip, provides.split(",")))]:
+                    names.setdefault(provided, package)
+
+        def brought(packages):
+            """What those installed packages brought: of each need, the first choice that is here."""
+            found, waiting = set(), list(packages)
+            while waiting:
+                package = waiting.pop()
+                if package not in found:
+                    found.add(package)
+                    for choices in needs[package]:
+                        waiting += [names[choice] for choice in choices if choice in names][:1]
+            return found
+
+        above = []
+        for group, named in groups.items():
+            if not all(package in needs for package in above):
+                break
+            with self.subTest(group):
+                self.assertEqual(sorted(set(named) & brought(above) - set(above)), [])
+            above += named
 
     def test_a_build_on_a_terminal_leaves_only_what_its_steps_say(self):
         (self.scratch / "build.ninja").write_text(BUILD)
