@@ -44,9 +44,10 @@ private:
     void addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
                      float checkY);
     void OnClose();
-    static void fillReset(Sprite* fill, float held);
+    static void fillReset(Sprite* fill, Sprite* hint, float held);
     void resetWhenFull(Sprite* fill);
     static void letGoOfReset(Sprite* fill, Sprite* hint, const Menu* buttons);
+    static void putAwayHint(Sprite* hint);
     void OnReset();
 
     Miniature drawingRoom{"DrawingRoom", "Bruch_1_1-ipad.png", "Bruch_1_8-ipad.png"};
@@ -65,6 +66,7 @@ private:
     Handle<Sprite> popupDimmer;
     Handle<Sprite> popupPanel;
     Handle<Menu> popupMenu;
+    Handle<Sprite> popupHint;
     std::vector<Handle<Sprite>> popupChecks;
 };
 

@@ -15,6 +15,8 @@ constexpr float kDraining = 6;
 constexpr Vec2 kResetPlace{370, 110};
 /// From Reset to the middle of the hand that shows how to hold it, whose fingertip is on Reset.
 constexpr Vec2 kHintOffset{85, 76};
+/// The hand shrinks away this fast once it no longer applies.
+constexpr Seconds kHintGoing = 0.1;
 constexpr const char* kEmptyCircle = "Circle.png";
 constexpr const char* kTickedCircle = "Circle_Write.png";
 
@@ -36,7 +38,8 @@ void ChooseBunch::ShowAlert() {
     addPopupRow(*panel, kitchen, "kitchan.png", 285, 305);
     addPopupRow(*panel, bedRoom, "Bed_Room.png", 185, 205);
     // While Reset is held it fills with colour from left to right, and when full it resets. Let go
-    // too soon, it empties, and a hand shows how to hold it. The popup may have gone by then.
+    // too soon, it empties, and a hand shows how to hold it, until Reset is pressed again or the
+    // popup closes. The popup may have gone by then.
     const Handle<Sprite> fill = addSpriteTo(*panel, "Reset_Filling.png", kResetPlace, 1, 1);
     fill.get()->showLeftPart(0);
     const Handle<Sprite> hint =
@@ -45,7 +48,7 @@ void ChooseBunch::ShowAlert() {
     menu->addHeldItem(
         "BT_Reset_1_1-ipad.png", kResetPlace, 1,
         {.length = kHoldToReset,
-         .progress = [fill](float held) { fillReset(fill.get(), held); },
+         .progress = [fill, hint](float held) { fillReset(fill.get(), hint.get(), held); },
          .done = [this, fill] { resetWhenFull(fill.get()); },
          .letGoSooner = [=] { letGoOfReset(fill.get(), hint.get(), buttons.get()); }});
 
@@ -53,6 +56,7 @@ void ChooseBunch::ShowAlert() {
     popupDimmer = dimmer;
     popupPanel = panel;
     popupMenu = menu;
+    popupHint = hint;
 }
 
 void ChooseBunch::addPopupRow(Sprite& panel, const Miniature& room, const char* label, float labelY,
@@ -73,6 +77,7 @@ void ChooseBunch::OnClose() {
         menu->hide();
         menu->disable();
     }
+    putAwayHint(popupHint.get());
     TouchEnable(true);
     if (Sprite* dimmer = popupDimmer.get()) {
         dimmer->hide();
@@ -80,7 +85,9 @@ void ChooseBunch::OnClose() {
     }
 }
 
-void ChooseBunch::fillReset(Sprite* fill, float held) {
+void ChooseBunch::fillReset(Sprite* fill, Sprite* hint, float held) {
+    // 0 comes as the finger presses Reset, which is then held as the hand shows: the hand goes.
+    if (held == 0) putAwayHint(hint);
     if (!fill) return;
     // It may have been emptying, or fading after a reset.
     fill->stopAllActions();
@@ -103,6 +110,13 @@ void ChooseBunch::letGoOfReset(Sprite* fill, Sprite* hint, const Menu* buttons) 
     hint->stopAllActions();
     hint->setScale(0);
     hint->run(sequence(scaleTo(0.2, 1.15f), scaleTo(0.1, 1), delay(1.6), scaleTo(0.2, 0)));
+}
+
+void ChooseBunch::putAwayHint(Sprite* hint) {
+    if (!hint) return;
+    // It may be growing, still or shrinking already.
+    hint->stopAllActions();
+    hint->run(scaleTo(kHintGoing, 0));
 }
 
 void ChooseBunch::OnReset() {

@@ -31,6 +31,32 @@ void expectEveryRoomKept(const Player& player) {
     for (const std::string& key : kRoomKeys) EXPECT_EQ(player.stored(key), 1) << key;
 }
 
+/// The window's square pixels that the hand that shows how to hold Reset covers.
+float handArea(const Player& player) {
+    const std::optional<Piece> hand = player.find(kHoldHint);
+    return hand ? hand->box.width() * hand->box.height() : 0;
+}
+
+/// Whether, from this frame on, the hand grows no more, is gone within a short shrink and stays
+/// away for `then` seconds more. It plays all those frames either way.
+testing::AssertionResult handGoes(Player& player, double then) {
+    constexpr double kGoing = 0.2;
+    testing::AssertionResult result = testing::AssertionSuccess();
+    float area = handArea(player);
+    const long frames = std::lround((kGoing + then) / Player::kFrame);
+    for (long frame = 1; frame <= frames; ++frame) {
+        player.step();
+        const float before = std::exchange(area, handArea(player));
+        const bool gone = double(frame) * Player::kFrame < kGoing || area == 0;
+        if (result && (area > before || !gone)) {
+            result = testing::AssertionFailure()
+                     << "the hand covers " << area << " square pixels in frame " << frame
+                     << ", after " << before;
+        }
+    }
+    return result;
+}
+
 struct HeldButton {
     std::string name;
     std::function<void(Player&)> goThere;
@@ -210,6 +236,91 @@ TEST(Reset, APopupClosedWhileItIsHeldResetsNothingAndShowsNoHand) {
     }
     player.release();
     expectEveryRoomKept(player);
+}
+
+TEST(Reset, PressedAgainWhileTheHandShowsItPutsTheHandAwayUntilLetGo) {
+    Player player;
+    openThePopupOfAFinishedHouse(player);
+    const Vec2 reset = player.aim(kReset);
+    // Seconds from a tap on Reset to the next press.
+    const std::vector<std::pair<std::string, double>> moments{
+        {"as the hand grows", 0.05},
+        {"as it settles", 0.25},
+        {"at full size", 1},
+        {"as it shrinks at the end", 1.95},
+    };
+    for (const auto& [when, seconds] : moments) {
+        SCOPED_TRACE("pressed again " + when);
+        player.wait(2.5);
+        player.tap(reset);
+        player.wait(seconds);
+        ASSERT_GT(handArea(player), 0);
+        player.press(reset);
+        EXPECT_TRUE(handGoes(player, 1.5));
+        player.release();
+        EXPECT_TRUE(player.sees(kHoldHint));
+        expectEveryRoomKept(player);
+    }
+}
+
+TEST(Reset, TheHandGoesAsThePopupBeginsToCloseHoweverItWasStarted) {
+    struct Case {
+        std::string name;
+        /// Ends with the finger that closes the popup down on Close.
+        std::function<void(Player&, Vec2 reset, Vec2 close)> showTheHand;
+        int closer;
+        bool resetHeld;  ///< finger 0 is still on Reset as Close is lifted
+    };
+    const auto tapThenClose = [](double seconds) {
+        return [seconds](Player& player, Vec2 reset, Vec2 close) {
+            player.tap(reset);
+            player.wait(seconds);
+            player.down(close);
+        };
+    };
+    const auto pressAgainThenClose = [](double seconds) {
+        return [seconds](Player& player, Vec2 reset, Vec2 close) {
+            player.tap(reset);
+            player.wait(seconds);
+            player.press(reset);
+            player.wait(0.3);
+            player.down(close, 1);
+        };
+    };
+    const std::vector<Case> cases{
+        {"Reset tapped, Close as the hand grows", tapThenClose(0.05), 0, false},
+        {"Reset tapped, Close with the hand at full size", tapThenClose(1), 0, false},
+        {"Reset tapped and held again as the hand grows, Close with another finger",
+         pressAgainThenClose(0.05), 1, true},
+        {"Reset tapped and held again at full size, Close with another finger",
+         pressAgainThenClose(0.6), 1, true},
+        {"Reset held, Close pressed with another finger, Reset let go",
+         [](Player& player, Vec2 reset, Vec2 close) {
+             player.press(reset);
+             player.wait(0.5);
+             player.down(close, 1);
+             player.release();
+             player.wait(0.1);
+         },
+         1, false},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Player player;
+        openThePopupOfAFinishedHouse(player);
+        const Vec2 reset = player.aim(kReset);
+        const Vec2 close = player.aim("BT_Close.png");
+        tried.showTheHand(player, reset, close);
+        if (!tried.resetHeld) {
+            ASSERT_GT(handArea(player), 0);
+        }
+        player.up(close, tried.closer);
+        ASSERT_FALSE(player.sees("BT_Close.png"));
+        EXPECT_TRUE(handGoes(player, 0.5));
+        if (tried.resetHeld) player.release();
+        EXPECT_TRUE(handGoes(player, 1));
+        expectEveryRoomKept(player);
+    }
 }
 
 TEST(RepeatedTap, AButtonInPlainViewAnswersItsFirstTap) {
