@@ -1,6 +1,7 @@
 // How fast the game is at 1920 x 1080:  bench [SCREEN]
 //
-// The guides play the whole game, or one room. Every frame is timed from its touch to its last
+// After a few seconds of the title, the guides play every room, or only SCREEN if it is a room's
+// class name; MainMenu, the title's, plays none. Every frame is timed from its touch to its last
 // pixel, and now and then the same visible sprites are drawn plainly through SDL_Renderer. That
 // leaves out particles and snapshots, so the comparison errs against us.
 
@@ -29,6 +30,7 @@ using Times = std::vector<double>;
 constexpr Size kWindow{1920, 1080};
 constexpr long kComparedFrames = 5;  ///< one in so many
 constexpr int kSceneSwitches = 200;
+constexpr const char* kTitle = "MainMenu";
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -224,13 +226,35 @@ void weighSceneSwitches() {
     std::printf("\n");
 }
 
+/// What can be timed alone.
+std::vector<std::string> screens() {
+    std::vector<std::string> names{kTitle};
+    for (const Guide* room : allGuides()) names.push_back(room->screen);
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string only = words.empty() ? "" : words[0];
+    const auto names = screens();
+    if (words.size() > 1 || (!only.empty() && std::ranges::find(names, only) == names.end())) {
+        if (words.size() == 1 && only != "-h" && only != "--help") {
+            std::fprintf(stderr, "bench: there is no screen called \"%s\"\n", only.c_str());
+        }
+        std::string choices;
+        for (const std::string& name : names) choices += (choices.empty() ? "" : "|") + name;
+        std::fprintf(stderr,
+                     "usage: bench [%s]\n"
+                     "Plays the whole game, one room or the title alone, and times its frames.\n",
+                     choices.c_str());
+        return 2;
+    }
     // As the desktop host does.
     engine::posix::reuseFreedMemory();
-    if (argc == 1) weighSceneSwitches();
-    timeFrames(argc > 1 ? argv[1] : "");
+    if (only.empty()) weighSceneSwitches();
+    timeFrames(only);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;

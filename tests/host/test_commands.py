@@ -1,5 +1,6 @@
 """The commands of the README, in what they do before the game is built."""
 
+import json
 import os
 import pty
 import re
@@ -330,6 +331,56 @@ class Commands(DesktopTest):
                         shown += chunk
                 self.assertEqual(building.outcome(), (status, []))
                 self.assertEqual(left_on(shown.decode()), lines)
+
+    def test_clang_tidy_checks_again_only_what_could_have_changed(self):
+        copy = self.scratch / "tansyvale"
+        build = copy / "build"
+        (copy / "tools").mkdir(parents=True)
+        shutil.copy(SOURCE / "tools/tidy", copy / "tools")
+        (copy / ".clang-tidy").write_text("Checks: -*\n")
+        # The build makes b's object in a folder of its own, and does not compile c.
+        (build / "b").mkdir(parents=True)
+        names = ["a.cpp", "b $(odd) name.cpp", "c.cpp"]
+        sources = [copy / name for name in names]
+        objects = [build / "a.o", build / "b/b.o"]
+        (build / "compile_commands.json").write_text(json.dumps([
+            {"directory": str(build), "file": str(sources[0]),
+             "command": f"c++ -O2 -o a.o -c {sources[0]}"},
+            {"directory": str(build / "b"), "file": str(sources[1]),
+             "arguments": ["c++", "-c", str(sources[1]), "-o", "b.o"]},
+        ]))
+        for path in sources + objects:
+            path.touch()
+        listed = self.scratch / "sources"
+        listed.write_bytes(b"".join(name.encode() + b"\0" for name in names))
+        finding = f"{sources[1]}:1:1: error: a finding"
+        # The source is the last word.
+        checks = self.fake("clang-tidy-14", 'for source; do :; done\n[ "$source" != "$FINDING" ]'
+                           ' || { echo "$source:1:1: error: a finding"; exit 1; }')
+        cases = (
+            ("the first time", [], False, names),
+            ("nothing changed", [], False, ["c.cpp"]),
+            ("a header or a flag of a", [objects[0]], False, ["a.cpp", "c.cpp"]),
+            ("the configuration", [copy / ".clang-tidy"], False, names),
+            # One at a time, and the others are still checked.
+            ("a finding in b", objects, True, names),
+            ("b mended", [], False, names[1:]),
+        )
+        for case, changed, finds, checked in cases:
+            with self.subTest(case):
+                checks.unlink(missing_ok=True)
+                for path in changed:
+                    path.touch()
+                with listed.open() as stdin:
+                    checking = self.start(copy / "tools/tidy", "build", "--quiet", "-j1", cwd=copy,
+                                          stdin=stdin, environment={
+                                              "FINDING": str(sources[1]) if finds else ""})
+                    status, lines = checking.outcome()
+                self.assertEqual((status, finding in lines), (int(finds), finds), lines)
+                calls = checks.read_text().splitlines()
+                self.assertEqual(sorted(call.rsplit("/", 1)[1] for call in calls), checked)
+                for call in calls:
+                    self.assertTrue(call.startswith(f"-p {build} --quiet "), call)
 
     @staticmethod
     def read_or_none(terminal):
