@@ -414,36 +414,25 @@ TEST_F(HeldButton, IsToldOnceWhateverItsCallBacksDo) {
     std::function<void()> deed;
     bool deedAsPressed = false;
     const auto door = [&] { hub.replaceScene(std::make_unique<Scene>()); };
+    // Each goes on from the first finger's press.
     const std::vector<Trigger> triggers{
-        {"as it is pressed",
-         [&](int finger) {
-             touches.began(finger, {150, 50});
-         },
-         ""},
-        {"as it is done",
-         [&](int finger) {
-             touches.began(finger, {150, 50});
-             step(30);
-         },
-         "done"},
+        {"as it is pressed", [](int) {}, ""},
+        {"as it is done", [&](int) { step(30); }, "done"},
         {"as it is lifted",
          [&](int finger) {
-             touches.began(finger, {150, 50});
              step(10);
              touches.ended(finger, {150, 50});
          },
          "let go"},
         {"as it is slid off",
          [&](int finger) {
-             touches.began(finger, {150, 50});
              step(10);
              touches.moved(finger, {190, 50});
              step();
          },
          "let go"},
         {"as another scene is asked for",
-         [&](int finger) {
-             touches.began(finger, {150, 50});
+         [&](int) {
              step(10);
              door();
          },
@@ -460,10 +449,10 @@ TEST_F(HeldButton, IsToldOnceWhateverItsCallBacksDo) {
     const auto doDeed = [&] {
         if (deed) std::exchange(deed, nullptr)();
     };
-    const auto telling = [&](const std::string& told, bool first) {
-        return [&, told, first] {
+    const auto telling = [&](const std::string& told, bool doesTheDeed) {
+        return [&, told, doesTheDeed] {
             diary.push_back(told);
-            if (first) doDeed();
+            if (doesTheDeed) doDeed();
         };
     };
     for (const auto& [firstFinger, secondFinger] : {std::pair{0, 1}, std::pair{1, 0}}) {
@@ -489,6 +478,7 @@ TEST_F(HeldButton, IsToldOnceWhateverItsCallBacksDo) {
                 touches.began(secondFinger, {50, 50});
                 deed = what.act;
                 deedAsPressed = trigger.told.empty();
+                touches.began(firstFinger, {150, 50});
                 trigger.reach(firstFinger);
                 hub.startAnimation();
                 step(70);
