@@ -1,13 +1,13 @@
-// Test programs that end in each of the ways that tools/rerun_after_tracer_crash tells apart.
+// Tests that end in each of the ways that tools/rerun_after_tracer_crash tells apart.
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 namespace {
 
@@ -30,6 +30,15 @@ TEST(Ending, Leaks) {
     lost = nullptr;
 }
 
+using Block = char* (*)();
+
+/// The block of thread-local storage of the library that THREAD_LOCAL_BLOCK names.
+Block threadLocalBlock() {
+    const char* name = std::getenv("THREAD_LOCAL_BLOCK");
+    void* library = name ? dlopen(name, RTLD_NOW) : nullptr;
+    return library ? reinterpret_cast<Block>(dlsym(library, "threadLocalBlock")) : nullptr;
+}
+
 /// Makes LeakSanitizer's tracer crash at the exit, by the fault that the runtime has by itself.
 /// When a thread's block of thread-local storage starts 16 bytes into a page, the runtime takes the
 /// 16 bytes before it for the header that older C libraries put there, which tells where the block
@@ -37,23 +46,19 @@ TEST(Ending, Leaks) {
 /// from the range that they seem to tell. Where the block goes is steered with allocations of its
 /// size, which the allocator hands out one step apart.
 ///
-/// THREAD_LOCAL_BLOCK names the library with the block. If ONCE names a file that exists, the test
-/// passes without the crash; if it names one that is not there, the test makes it.
+/// If ONCE names a file that exists, the test passes without the crash; if it names one that is not
+/// there, the test makes it.
 TEST(Ending, PassesAndThenTheTracerCrashes) {
     countTheRun();
     if (const char* once = std::getenv("ONCE")) {
         if (std::filesystem::exists(once)) return;
         std::ofstream{once};
     }
-    const char* name = std::getenv("THREAD_LOCAL_BLOCK");
-    ASSERT_TRUE(name);
-    void* library = dlopen(name, RTLD_NOW);
-    ASSERT_TRUE(library) << dlerror();
-    const auto block = reinterpret_cast<char* (*)()>(dlsym(library, "threadLocalBlock"));
+    const Block block = threadLocalBlock();
     ASSERT_TRUE(block);
 
-    // Kept, so that nothing but the crash can be reported.
-    static std::vector<void*> kept(100000);
+    // Kept where the leak check finds them, so that nothing but the crash can be reported.
+    static std::array<void*, 100000> kept{};
     constexpr std::uintptr_t kPage = 4096;
     std::uintptr_t last = 0;
     for (void*& allocation : kept) {

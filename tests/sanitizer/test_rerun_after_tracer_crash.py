@@ -11,6 +11,7 @@ from pathlib import Path
 
 RERUN = os.environ["RERUN"]
 ENDINGS = os.environ["ENDINGS"]
+ENDINGS_WITH_OPTIONS = os.environ["ENDINGS_WITH_OPTIONS"]
 
 PASSED = "[  PASSED  ] 1 test.\n"
 CRASH = """Tracer caught signal 11: addr=0x18 pc=0x7f10c2ae80f0 sp=0x7f10c0bffd10
@@ -35,8 +36,8 @@ class Rerun(unittest.TestCase):
                  if line.startswith("rerun_after_tracer_crash:")]
         return done.returncode, len(notes), len(runs.read_text().splitlines())
 
-    def ending(self, test, **environment):
-        return self.rerun(ENDINGS, f"--gtest_filter=Ending.{test}", **environment)
+    def ending(self, test, program=ENDINGS, **environment):
+        return self.rerun(program, f"--gtest_filter=Ending.{test}", **environment)
 
     def test_a_test_that_passed_and_then_met_the_tracers_crash_passes_on_the_next_run(self):
         once = str(self.scratch / "once")
@@ -62,6 +63,7 @@ class Rerun(unittest.TestCase):
                 self.assertEqual(self.rerun("sh", "-c", program, said, str(status)),
                                  (status, 0, 1))
 
-
-if __name__ == "__main__":
-    unittest.main()
+    def test_with_the_builds_options_the_runtime_does_not_crash_and_still_finds_a_leak(self):
+        for test, status in (("PassesAndThenTheTracerCrashes", 0), ("Leaks", 1)):
+            with self.subTest(test):
+                self.assertEqual(self.ending(test, ENDINGS_WITH_OPTIONS), (status, 0, 1))
