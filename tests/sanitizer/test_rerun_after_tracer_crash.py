@@ -4,8 +4,10 @@ CMakeLists.txt passes the script and the test programs through the environment.
 """
 
 import os
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -62,6 +64,25 @@ class Rerun(unittest.TestCase):
                 program = 'echo run >>"$RUNS"; printf %s "$0"; exit "$1"'
                 self.assertEqual(self.rerun("sh", "-c", program, said, str(status)),
                                  (status, 0, 1))
+
+    def test_a_program_killed_by_a_signal_ends_the_script_by_the_same(self):
+        self.assertEqual(self.rerun("sh", "-c", 'echo run >>"$RUNS"; kill -ABRT $$'),
+                         (-signal.SIGABRT, 0, 1))
+
+    def test_the_program_ends_with_the_script_as_when_ctest_times_out(self):
+        told = self.scratch / "pid"
+        script = subprocess.Popen([RERUN, "sh", "-c", f"echo $$ >'{told}'; exec sleep 60"])
+        while not told.exists() or not told.read_text().endswith("\n"):
+            time.sleep(0.01)
+        pid = int(told.read_text())
+        status = Path(f"/proc/{pid}/stat")
+        self.addCleanup(lambda: status.exists() and os.kill(pid, signal.SIGKILL))
+        script.kill()
+        script.wait()
+        deadline = time.monotonic() + 10
+        while status.exists() and status.read_text().split()[2] != "Z":
+            self.assertLess(time.monotonic(), deadline, "the program lives on")
+            time.sleep(0.01)
 
     def test_with_the_builds_options_the_runtime_does_not_crash_and_still_finds_a_leak(self):
         for test, status in (("PassesAndThenTheTracerCrashes", 0), ("Leaks", 1)):
