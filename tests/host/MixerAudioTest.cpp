@@ -2,9 +2,11 @@
 
 #include "engine/sdl/MixerAudio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
@@ -216,6 +218,8 @@ protected:
     /// The frames of the longest glide that keeps a tool's response prompt, and of a one-shot's.
     static constexpr std::size_t kFiveMilliseconds = 221;
     static constexpr std::size_t kOneMillisecond = 44;
+    /// The frames that the mixer's thread mixes at a time.
+    static constexpr std::size_t kMixerBuffer = 1024;
     /// -40 dBFS, for one sample to the next.
     static constexpr int kLargestStep = 328;
 
@@ -255,6 +259,22 @@ protected:
             if (holds(Steady{frame})) return Steady{frame};
         }
         return std::nullopt;
+    }
+
+    /// Whether a change of two calls, such as a stop and a restart, was heard with the mixer's
+    /// thread between them, as it may be: the tone faded out in one buffer, and the new one faded
+    /// in from the start of a later one, with silence between. What the mixer promises holds only
+    /// for calls with no mix between them.
+    static bool mixedBetweenItsCalls(const Samples& left, std::size_t begins, std::size_t ends,
+                                     const Steady& after) {
+        const auto changed = left.begin() + std::ptrdiff_t(begins);
+        const auto silence = std::find(changed, left.begin() + std::ptrdiff_t(ends), 0);
+        const auto resumes = std::find_if(silence, left.end(), [](int sample) { return sample; });
+        const auto gap = std::size_t(resumes - changed);
+        return after.toneAtZero && silence != resumes &&
+               std::size_t(silence - changed) <= kFiveMilliseconds && gap % kMixerBuffer == 0 &&
+               (long(resumes - left.begin()) + *after.toneAtZero) % kToneCycle == 0 &&
+               ends - std::size_t(resumes - left.begin()) <= kFiveMilliseconds;
     }
 
     static int largestStep(const Samples& left) {
@@ -322,23 +342,35 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.change);
-        open("disk");
-        each.before(*audio);
-        listen(0.05);
-        const Samples left = around([&] { each.make(*audio); });
+        Samples left;
+        std::optional<Steady> before;
+        std::optional<Steady> after;
+        std::size_t begins = 0;
+        std::size_t ends = 0;
+        for (int run = 1;; ++run) {
+            open("disk");
+            each.before(*audio);
+            listen(0.05);
+            left = around([&] { each.make(*audio); });
+            before = steadyAt(left, 0);
+            after = steadyAt(left, left.size() - 32);
+            ASSERT_TRUE(before && after);
+            begins = 0;
+            while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
+            ends = left.size();
+            while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
+            if (run == 3 || !mixedBetweenItsCalls(left, begins, ends, *after)) break;
+            std::printf(
+                "%s: the mixer's thread mixed between its calls, so it is made again, three times "
+                "at most\n",
+                each.change);
+        }
 
         EXPECT_LT(largestStep(left), kLargestStep);
-        const std::optional<Steady> before = steadyAt(left, 0);
-        const std::optional<Steady> after = steadyAt(left, left.size() - 32);
-        ASSERT_TRUE(before && after);
         if (each.startsTheTone && before->toneAtZero && before->toneAtZero == after->toneAtZero) {
             // Once in 882 times, a restart falls where the tone begins its cycle anyway.
             continue;
         }
-        std::size_t begins = 0;
-        while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
-        std::size_t ends = left.size();
-        while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
         const bool heard = begins < left.size();
         EXPECT_EQ(heard, each.longestGlide > 0);
         EXPECT_LE(ends - begins, each.longestGlide);
