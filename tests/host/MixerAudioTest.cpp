@@ -2,13 +2,17 @@
 
 #include "engine/sdl/MixerAudio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -211,10 +215,87 @@ struct Steady {
     int at(std::size_t sample) const { return toneAtZero ? tone(long(sample) + *toneAtZero) : 0; }
 };
 
+/// Holds the mixer's thread still while it lives: it mixes nothing until this ends, since it mixes
+/// each buffer under the lock of the audio device.
+class Still {
+public:
+    Still() : device_(playingDevice()) { SDL_LockAudioDevice(device_); }
+    ~Still() { SDL_UnlockAudioDevice(device_); }
+    Still(const Still&) = delete;
+    Still& operator=(const Still&) = delete;
+
+private:
+    /// The one device that plays, which the mixer opened.
+    static SDL_AudioDeviceID playingDevice() {
+        // Number 1 stands for the device of SDL's older interface, which the mixer does not use.
+        for (SDL_AudioDeviceID device = 2; device < 100; ++device) {
+            if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) return device;
+        }
+        throw std::runtime_error("no audio device plays");
+    }
+
+    SDL_AudioDeviceID device_;
+};
+
+/// Lets the mixer's thread mix a number of buffers and then holds it in the next one, before the
+/// effects go into it. The mixer adds them once the library's own processing, this among it, has
+/// been done.
+class Gate {
+public:
+    Gate() { Mix_RegisterEffect(MIX_CHANNEL_POST, pass, nullptr, this); }
+    ~Gate() {
+        open();
+        Mix_UnregisterEffect(MIX_CHANNEL_POST, pass);
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    /// From now on, or from the end of the Still that holds the mixer's thread: so many buffers.
+    void letThrough(int buffers) {
+        const std::scoped_lock lock(mutex_);
+        left_ = buffers;
+        held_ = false;
+    }
+    /// Until the mixer's thread is held, after the buffers that it was let through.
+    void waitUntilHeld() {
+        std::unique_lock lock(mutex_);
+        if (!changed_.wait_for(lock, kPatience, [this] { return held_; })) {
+            throw std::runtime_error("the mixer's thread never came to the gate");
+        }
+    }
+    void open() {
+        const std::scoped_lock lock(mutex_);
+        left_ = kOpen;
+        changed_.notify_all();
+    }
+
+private:
+    static constexpr int kOpen = -1;
+
+    static void pass(int /*channel*/, void* /*stream*/, int /*bytes*/, void* gate) {
+        auto& self = *static_cast<Gate*>(gate);
+        std::unique_lock lock(self.mutex_);
+        if (self.left_ > 0) {
+            --self.left_;
+        } else if (self.left_ == 0) {
+            self.held_ = true;
+            self.changed_.notify_all();
+            self.changed_.wait(lock, [&] { return self.left_ != 0; });
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int left_ = kOpen;
+    bool held_ = false;
+};
+
 /// A fifth of a second of what comes out around a change: the steady sound before it, a short
 /// glide, and the steady sound after.
 class Glides : public Mixer {
 protected:
+    using Change = void (*)(engine::Audio&);
+
     /// The frames of the longest glide that keeps a tool's response prompt, and of a one-shot's.
     static constexpr std::size_t kFiveMilliseconds = 221;
     static constexpr std::size_t kOneMillisecond = 44;
@@ -225,14 +306,32 @@ protected:
 
     Glides() { writeWave(folder.path() / "tone.wav", kToneCycle * 50, tone); }
 
-    /// The left channel from a little before `change` to a fifth of a second after.
-    Samples around(const auto& change) const {
+    /// The left channel from a little before `make` to a fifth of a second after. The mixer's
+    /// thread is held still while the change is made, so that however long the game's thread
+    /// takes, no mix comes between its calls and the window is the change's own. `thenMake`, if
+    /// any, comes after exactly one buffer more.
+    Samples around(Change make, Change thenMake) {
+        // The change comes in the buffer after the last one in the file, or in the one after that.
         const std::uintmax_t heardBefore = 4096;
-        const std::uintmax_t start = fs::file_size(tape) / 4 * 4 - heardBefore;
         const std::uintmax_t bytes = kBytesASecond / 5;
-        change();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (fs::file_size(tape) < start + bytes && std::chrono::steady_clock::now() < deadline) {
+        Gate gate;
+        std::uintmax_t start = 0;
+        {
+            const Still still;
+            start = fs::file_size(tape) / 4 * 4 - heardBefore;
+            make(*audio);
+            if (thenMake) gate.letThrough(1);
+        }
+        if (thenMake) {
+            gate.waitUntilHeld();
+            thenMake(*audio);
+            gate.open();
+        }
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (fs::file_size(tape) < start + bytes) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw std::runtime_error("the mixer is stuck after a change");
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         Samples stereo(bytes / 2);
@@ -261,22 +360,6 @@ protected:
         return std::nullopt;
     }
 
-    /// Whether a change of two calls, such as a stop and a restart, was heard with the mixer's
-    /// thread between them, as it may be: the tone faded out in one buffer, and the new one faded
-    /// in from the start of a later one, with silence between. What the mixer promises holds only
-    /// for calls with no mix between them.
-    static bool mixedBetweenItsCalls(const Samples& left, std::size_t begins, std::size_t ends,
-                                     const Steady& after) {
-        const auto changed = left.begin() + std::ptrdiff_t(begins);
-        const auto silence = std::find(changed, left.begin() + std::ptrdiff_t(ends), 0);
-        const auto resumes = std::find_if(silence, left.end(), [](int sample) { return sample; });
-        const auto gap = std::size_t(resumes - changed);
-        return after.toneAtZero && silence != resumes &&
-               std::size_t(silence - changed) <= kFiveMilliseconds && gap % kMixerBuffer == 0 &&
-               (long(resumes - left.begin()) + *after.toneAtZero) % kToneCycle == 0 &&
-               ends - std::size_t(resumes - left.begin()) <= kFiveMilliseconds;
-    }
-
     static int largestStep(const Samples& left) {
         int largest = 0;
         for (std::size_t sample = 1; sample < left.size(); ++sample) {
@@ -290,27 +373,32 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
     using Audio = engine::Audio;
     const auto nothing = [](Audio&) {};
     const auto loop = [](Audio& audio) { audio.loopEffect("tone.wav"); };
+    const auto stop = [](Audio& audio) { audio.stopAllEffects(); };
     struct Case {
         const char* change;
-        void (*before)(Audio&);
-        void (*make)(Audio&);
+        Change before;
+        Change make;
         /// 0 for a change that must not be heard at all.
         std::size_t longestGlide;
-        /// From its first frame, where the change begins.
+        /// From its first frame, where the change begins; or, with `thenMake`, a buffer later.
         bool startsTheTone;
+        /// Made a buffer of the mixer's after `make`, which then glides to silence.
+        Change thenMake = nullptr;
     };
     const std::vector<Case> cases{
         {"a loop starts", nothing, loop, kFiveMilliseconds, true},
         {"a one-shot starts", nothing, [](Audio& audio) { audio.playEffect("tone.wav"); },
          kOneMillisecond, true},
-        {"a loop stops", loop, [](Audio& audio) { audio.stopAllEffects(); }, kFiveMilliseconds,
-         false},
+        {"a loop stops", loop, stop, kFiveMilliseconds, false},
         {"a loop starts again in the same frame", loop,
          [](Audio& audio) {
              audio.stopAllEffects();
              audio.loopEffect("tone.wav");
          },
          kFiveMilliseconds, true},
+        // As the mixer's thread may mix between two calls of one frame.
+        {"a loop starts again with a mix between the calls", loop, stop, kFiveMilliseconds, true,
+         loop},
         {"the effects volume drops", loop, [](Audio& audio) { audio.setEffectsVolume(0); },
          kFiveMilliseconds, false},
         {"the effects volume rises",
@@ -342,41 +430,39 @@ TEST_F(Glides, NothingStartsOrStopsWithAClick) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.change);
-        Samples left;
-        std::optional<Steady> before;
-        std::optional<Steady> after;
+        open("disk");
+        each.before(*audio);
+        listen(0.05);
+        const Samples left = around(each.make, each.thenMake);
+        const std::optional<Steady> before = steadyAt(left, 0);
+        const std::optional<Steady> after = steadyAt(left, left.size() - 32);
+        ASSERT_TRUE(before && after);
         std::size_t begins = 0;
-        std::size_t ends = 0;
-        for (int run = 1;; ++run) {
-            open("disk");
-            each.before(*audio);
-            listen(0.05);
-            left = around([&] { each.make(*audio); });
-            before = steadyAt(left, 0);
-            after = steadyAt(left, left.size() - 32);
-            ASSERT_TRUE(before && after);
-            begins = 0;
-            while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
-            ends = left.size();
-            while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
-            if (run == 3 || !mixedBetweenItsCalls(left, begins, ends, *after)) break;
-            std::printf(
-                "%s: the mixer's thread mixed between its calls, so it is made again, three times "
-                "at most\n",
-                each.change);
-        }
+        while (begins < left.size() && left[begins] == before->at(begins)) ++begins;
+        std::size_t ends = left.size();
+        while (ends > begins && left[ends - 1] == after->at(ends - 1)) --ends;
 
         EXPECT_LT(largestStep(left), kLargestStep);
-        if (each.startsTheTone && before->toneAtZero && before->toneAtZero == after->toneAtZero) {
+        if (each.startsTheTone && !each.thenMake && before->toneAtZero &&
+            before->toneAtZero == after->toneAtZero) {
             // Once in 882 times, a restart falls where the tone begins its cycle anyway.
             continue;
         }
         const bool heard = begins < left.size();
         EXPECT_EQ(heard, each.longestGlide > 0);
-        EXPECT_LE(ends - begins, each.longestGlide);
+        // The second change begins where the first has mixed its one buffer.
+        const std::size_t second = each.thenMake ? begins + kMixerBuffer : begins;
+        if (each.thenMake) {
+            // The first change glides to silence, which holds until the second.
+            ASSERT_LT(second, ends);
+            const auto gone = left.begin() + std::ptrdiff_t(begins + each.longestGlide);
+            EXPECT_EQ(std::count(gone, left.begin() + std::ptrdiff_t(second), 0),
+                      second - begins - each.longestGlide);
+        }
+        EXPECT_LE(ends - second, each.longestGlide);
         if (each.startsTheTone) {
             ASSERT_TRUE(after->toneAtZero);
-            EXPECT_EQ((long(begins) + *after->toneAtZero) % kToneCycle, 0);
+            EXPECT_EQ((long(second) + *after->toneAtZero) % kToneCycle, 0);
         }
     }
 }
