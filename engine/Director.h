@@ -74,7 +74,9 @@ public:
     TextureCache& textures() { return textures_; }
     EmitterCache& emitters() { return emitters_; }
     /// False in the background, and from the request for another scene until it runs.
-    bool takesInput() const { return animating_ && scene_ && !nextScene_; }
+    bool takesInput() const { return animating_ && scene_ && !isSceneAskedFor(); }
+    /// From the request for another scene until it runs.
+    bool isSceneAskedFor() const { return nextScene_ != nullptr; }
     /// Keeps a removed node alive until the end of the frame: its call-back may still be running.
     void discard(std::unique_ptr<Node> node) { discarded_.push_back(std::move(node)); }
     /// True the first time that it is asked about a line.

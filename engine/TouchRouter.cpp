@@ -12,11 +12,10 @@ namespace {
 /// The longest pause, from the lifting of one tap, after which another is still a double tap.
 constexpr Seconds kDoubleTap = 0.4;
 
-/// The nodes of one kind that may get input now, topmost first.
+/// The running scene's nodes of one kind, topmost first.
 template <typename Kind>
 std::vector<Kind*> receivers() {
     std::vector<Kind*> found;
-    if (!director().takesInput()) return found;
     director().runningScene()->forEach([&](Node& node) {
         if (auto* match = dynamic_cast<Kind*>(&node)) found.push_back(match);
     });
@@ -187,11 +186,17 @@ void TouchRouter::letGo(Finger& finger) {
 }
 
 void TouchRouter::tellListeners(TouchListener::Handler TouchListener::*handler, Vec2 point) {
+    // The background lets every finger go but one whose lifting is being handed on. That one's end
+    // still goes on to the listeners, unless another scene has been asked for, so that each puts
+    // down what the touch held.
+    const auto hear = [handler] {
+        return handler == &TouchListener::ended ? !director().isSceneAskedFor()
+                                                : director().takesInput();
+    };
     for (Layer* layer : receivers<Layer>()) {
         // Each handler may remove a layer, switch its listener off or ask for another scene.
         const TouchListener& listener = layer->touchListener;
-        if (director().takesInput() && layer->isRunning() && listener.enabled &&
-            listener.*handler) {
+        if (hear() && layer->isRunning() && listener.enabled && listener.*handler) {
             (listener.*handler)(point);
         }
     }

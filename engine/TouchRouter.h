@@ -33,7 +33,9 @@ public:
     void ended(int finger, Vec2 point);
     /// Lets every finger go, as when the game goes to the background or the window loses focus. A
     /// button that one presses goes back to rest without firing; the listeners hear the others end
-    /// where they are, without a move still held back. The fingers' later ends do nothing.
+    /// where they are, without a move still held back. The fingers' later ends do nothing. A touch
+    /// whose lifting was being handed on as it came still ends, where it was lifted, for every
+    /// listener that has not heard it end yet.
     void cancelAll();
     /// Delivers the moves that were held back. The director calls it as a frame begins.
     void deliverMoves();

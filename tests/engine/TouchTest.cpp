@@ -148,6 +148,48 @@ TEST_F(Touch, EveryFingerEndsOnceWhenAMoveSendsTheGameToTheBackground) {
                                                      "layer ended 22,20"));
 }
 
+TEST_F(Touch, EveryListenerHearsEachFingerEndOnceWhenTheGameGoesToTheBackgroundAsOneLifts) {
+    using Handler = TouchListener::Handler TouchListener::*;
+    for (const Handler stopsOn : {&TouchListener::moved, &TouchListener::ended}) {
+        for (const bool topStops : {true, false}) {
+            // Its last move comes with the lifting, or in the frame before.
+            for (const bool moveWithTheLift : {true, false}) {
+                for (const int lifted : {0, 1}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (topStops ? "top" : "low") << " stops on "
+                                 << (stopsOn == &TouchListener::moved ? "a move" : "an end")
+                                 << (moveWithTheLift ? " with the lift" : " a frame before")
+                                 << " of finger " << lifted);
+                    hub.runScene(std::make_unique<Scene>());
+                    Listening* low = listen("low");
+                    Listening* top = listen("top", 1);
+                    TouchListener::Handler& stopper =
+                        (topStops ? top : low)->touchListener.*stopsOn;
+                    stopper = [&, noted = stopper, once = true](Vec2 point) mutable {
+                        noted(point);
+                        if (std::exchange(once, false)) hub.stopAnimation();
+                    };
+                    touches.began(0, {10, 10});
+                    touches.began(1, {11, 10});
+                    touches.moved(lifted, {20, 20});
+                    if (!moveWithTheLift) step();
+                    touches.ended(lifted, {20, 20});
+                    hub.startAnimation();
+                    touches.ended(1 - lifted, {30, 30});
+                    std::erase_if(diary, [](const std::string& line) {
+                        return line.find("ended") == line.npos;
+                    });
+                    const std::string other = lifted == 0 ? "11,10" : "10,10";
+                    EXPECT_THAT(diary, testing::UnorderedElementsAre(
+                                           "top ended 20,20", "low ended 20,20",
+                                           "top ended " + other, "low ended " + other));
+                    diary.clear();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTime) {
     // The next scene has a button where the tap was, one beside it, and a listener beneath them.
     const auto nextScene = [&] {
