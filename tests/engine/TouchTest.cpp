@@ -214,6 +214,17 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
              menu->addItem("green", {100, 50}, 1, door);
          },
          5, true},
+        {"a button, on release, after its call-back sent the game to the background, which lifted "
+         "another finger",
+         [&] {
+             listen("other");
+             touches.began(1, {10, 90});
+             menu->addItem("green", {100, 50}, 1, [&] {
+                 hub.stopAnimation();
+                 door();
+             });
+         },
+         5, true},
         {"a listener, as the finger comes down",
          [&] { listen("door")->touchListener.began = [&](Vec2) { door(); }; }, 90, true},
         {"a timer, after a tap elsewhere",
@@ -233,6 +244,7 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
         touches.moved(0, {100, 50});
         step(how.heldFrames);
         touches.ended(0, {100, 50});
+        if (!hub.isAnimating()) hub.startAnimation();
         diary.clear();
         step();
         // Taps that begin 0.1 and 0.35 s after the lifting, and two elsewhere in between.
@@ -251,6 +263,37 @@ TEST_F(Touch, TheSceneThatATapAsksForRefusesTouchesOnItsButtonsForADoubleTapsTim
         diary.clear();
         tap({100, 50});
         EXPECT_THAT(diary, ElementsAre("next")) << "0.42 s after the lifting";
+    }
+}
+
+TEST_F(Touch, AListenerMayAskForASceneAndSendTheGameToTheBackgroundAsAFingerComesDown) {
+    const auto door = [&] {
+        auto next = std::make_unique<Scene>();
+        next->addChild(std::make_unique<Listening>())->touchListener.began = [&](Vec2) {
+            diary.emplace_back("next began");
+        };
+        hub.replaceScene(std::move(next));
+    };
+    for (const bool asksFirst : {true, false}) {
+        SCOPED_TRACE(asksFirst ? "asks, then goes" : "goes, then asks");
+        hub.runScene(std::make_unique<Scene>());
+        listen("door")->touchListener.began = [&](Vec2) {
+            if (asksFirst) door();
+            hub.stopAnimation();
+            if (!asksFirst) door();
+        };
+        touches.began(0, {10, 10});
+        touches.ended(0, {10, 10});
+        hub.startAnimation();
+        step();
+        tap({10, 10});
+        // Let go by the background before it asked, the touch ended where it was.
+        if (asksFirst) {
+            EXPECT_THAT(diary, ElementsAre("next began"));
+        } else {
+            EXPECT_THAT(diary, ElementsAre("door ended 10,10", "next began"));
+        }
+        diary.clear();
     }
 }
 
