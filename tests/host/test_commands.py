@@ -155,7 +155,9 @@ class Commands(DesktopTest):
                 # Each form, with what it does.
                 forms = re.findall(r"^  (\./check(?: --\w+)?) +\w", "\n".join(lines), re.MULTILINE)
                 self.assertEqual(forms, ["./check", "./check --all", "./check --help"])
-        for options in ["-x"], ["--all", "--all"], ["--all", "-h"]:
+        # An empty argument is a wrong one too, not the quick form.
+        for options in (["-x"], ["--all", "--all"], ["--all", "-h"], [""], ["", ""],
+                        ["--all", ""]):
             with self.subTest(options):
                 self.assertEqual(self.start(self.scratch / "check", *options).outcome(),
                                  (2, [f"{usage} (try --help)"]))
