@@ -194,9 +194,19 @@ class Commands(DesktopTest):
         ask_root = ("install_packages: as root, please run:"
                     " apt-get install --no-install-recommends a b c d")
         on_a_terminal, without = True, False
+        # The programs that the PATH finds, all but sudo.
+        no_sudo = self.scratch / "no sudo"
+        no_sudo.mkdir()
+        for folder in self.environment["PATH"].split(":"):
+            for program in Path(folder).iterdir():
+                if program.name != "sudo" and not os.path.lexists(no_sudo / program.name):
+                    (no_sudo / program.name).symlink_to(program)
         cases = (
-            # First, since it must not even make the folder of the log.
+            # First, since they must not even make the folder of the log.
             ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, without, 0, [], []),
+            ("no sudo", "play check", {"USER_ID": "1000", "PATH": str(no_sudo)}, on_a_terminal,
+             1, ["install_packages: there is no sudo here, so nothing was installed", ask_root],
+             []),
             ("the first time", "play", {"STATUS": "100"}, without, 1, [
                 first_time,
                 f"install_packages: apt-get could not install them; what it said is in {log}",
@@ -241,7 +251,7 @@ class Commands(DesktopTest):
                 said = asked.read_text().splitlines() if asked.exists() else []
                 self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
                                            "::" not in word) for call in said], calls)
-                if not lines:
+                if not lines or case == "no sudo":
                     self.assertFalse((copy / "build").exists())
                     continue
                 # What the runs before wrote stays, and this one's begins with a line of its own.
