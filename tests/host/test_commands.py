@@ -170,7 +170,7 @@ class Commands(DesktopTest):
         log = copy / "build/install.log"
         self.fake("id", 'echo "${USER_ID:-0}"')
         # As sudo does: it says why it refuses after what else it had to say, and asks for the
-        # password on the terminal that it opens, if there is one.
+        # password on the terminal that it opens, if it can open one.
         self.fake("sudo", """case $SUDO in
             refuses)
                 echo "sudo: unable to resolve host here: Name or service not known" >&2
@@ -230,13 +230,12 @@ class Commands(DesktopTest):
                  "install_packages: sudo's last line: nosudo is not in the sudoers file.",
                  ask_root,
              ], []),
-            ("sudo would ask, with no terminal", "play check",
+            ("sudo would ask, with no terminal to open", "play check",
              {"USER_ID": "1000", "SUDO": "asks"}, without, 1, [
                  first_time,
                  sudo_failed,
                  "install_packages: sudo's last line: sudo: a password is required",
-                 "install_packages: sudo needs a terminal to ask for the password,"
-                 " and there is none",
+                 "install_packages: sudo could not open a terminal to ask for the password",
                  ask_root,
              ], []),
         )
