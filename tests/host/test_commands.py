@@ -349,16 +349,24 @@ class Commands(DesktopTest):
         (copy / "tools").mkdir(parents=True)
         shutil.copy(SOURCE / "tools/tidy", copy / "tools")
         (copy / ".clang-tidy").write_text("Checks: -*\n")
-        # The build makes b's object in a folder of its own, and does not compile c.
+        # The build makes b's object in a folder of its own, and does not compile c. A second
+        # build compiles a as well, and d, which only it compiles.
+        second = build / "sanitize"
         (build / "b").mkdir(parents=True)
-        names = ["a.cpp", "b $(odd) name.cpp", "c.cpp"]
+        second.mkdir()
+        names = ["a.cpp", "b $(odd) name.cpp", "c.cpp", "d.cpp"]
         sources = [copy / name for name in names]
-        objects = [build / "a.o", build / "b/b.o"]
+        objects = [build / "a.o", build / "b/b.o", second / "a.o", second / "d.o"]
         (build / "compile_commands.json").write_text(json.dumps([
             {"directory": str(build), "file": str(sources[0]),
              "command": f"c++ -O2 -o a.o -c {sources[0]}"},
             {"directory": str(build / "b"), "file": str(sources[1]),
              "arguments": ["c++", "-c", str(sources[1]), "-o", "b.o"]},
+        ]))
+        (second / "compile_commands.json").write_text(json.dumps([
+            {"directory": str(second), "file": str(path),
+             "command": f"c++ -fsanitize=address -o {path.stem}.o -c {path}"}
+            for path in (sources[0], sources[3])
         ]))
         for path in sources + objects:
             path.touch()
@@ -372,10 +380,13 @@ class Commands(DesktopTest):
             ("the first time", [], False, names),
             ("nothing changed", [], False, ["c.cpp"]),
             ("a header or a flag of a", [objects[0]], False, ["a.cpp", "c.cpp"]),
+            # Each by the flags and the object of the first build that compiles it.
+            ("a header or a flag of d", [objects[3]], False, ["c.cpp", "d.cpp"]),
+            ("a in the second build", [objects[2]], False, ["c.cpp"]),
             ("the configuration", [copy / ".clang-tidy"], False, names),
             # One at a time, and the others are still checked.
             ("a finding in b", objects, True, names),
-            ("b mended", [], False, names[1:]),
+            ("b mended", [], False, names[1:3]),
         )
         for case, changed, finds, checked in cases:
             with self.subTest(case):
@@ -383,15 +394,16 @@ class Commands(DesktopTest):
                 for path in changed:
                     path.touch()
                 with listed.open() as stdin:
-                    checking = self.start(copy / "tools/tidy", "build", "--quiet", "-j1", cwd=copy,
-                                          stdin=stdin, environment={
+                    checking = self.start(copy / "tools/tidy", "build", "build/sanitize",
+                                          "--quiet", "-j1", cwd=copy, stdin=stdin, environment={
                                               "FINDING": str(sources[1]) if finds else ""})
                     status, lines = checking.outcome()
                 self.assertEqual((status, finding in lines), (int(finds), finds), lines)
                 calls = checks.read_text().splitlines()
                 self.assertEqual(sorted(call.rsplit("/", 1)[1] for call in calls), checked)
                 for call in calls:
-                    self.assertTrue(call.startswith(f"-p {build} --quiet "), call)
+                    flags = second if call.endswith("/d.cpp") else build
+                    self.assertTrue(call.startswith(f"-p {flags} --quiet "), call)
 
     @staticmethod
     def read_or_none(terminal):
