@@ -155,7 +155,9 @@ class Commands(DesktopTest):
                 # Each form, with what it does.
                 forms = re.findall(r"^  (\./check(?: --\w+)?) +\w", "\n".join(lines), re.MULTILINE)
                 self.assertEqual(forms, ["./check", "./check --all", "./check --help"])
-        for options in ["-x"], ["--all", "--all"], ["--all", "-h"]:
+        # An empty argument is a wrong one too, not the quick form.
+        for options in (["-x"], ["--all", "--all"], ["--all", "-h"], [""], ["", ""],
+                        ["--all", ""]):
             with self.subTest(options):
                 self.assertEqual(self.start(self.scratch / "check", *options).outcome(),
                                  (2, [f"{usage} (try --help)"]))
@@ -168,7 +170,7 @@ class Commands(DesktopTest):
         log = copy / "build/install.log"
         self.fake("id", 'echo "${USER_ID:-0}"')
         # As sudo does: it says why it refuses after what else it had to say, and asks for the
-        # password on the terminal that it opens, if there is one.
+        # password on the terminal that it opens, if it can open one.
         self.fake("sudo", """case $SUDO in
             refuses)
                 echo "sudo: unable to resolve host here: Name or service not known" >&2
@@ -192,9 +194,19 @@ class Commands(DesktopTest):
         ask_root = ("install_packages: as root, please run:"
                     " apt-get install --no-install-recommends a b c d")
         on_a_terminal, without = True, False
+        # The programs that the PATH finds, all but sudo.
+        no_sudo = self.scratch / "no sudo"
+        no_sudo.mkdir()
+        for folder in self.environment["PATH"].split(":"):
+            for program in Path(folder).iterdir():
+                if program.name != "sudo" and not os.path.lexists(no_sudo / program.name):
+                    (no_sudo / program.name).symlink_to(program)
         cases = (
-            # First, since it must not even make the folder of the log.
+            # First, since they must not even make the folder of the log.
             ("nothing lacking", "play check", {"INSTALLED": "a b c d"}, without, 0, [], []),
+            ("no sudo", "play check", {"USER_ID": "1000", "PATH": str(no_sudo)}, on_a_terminal,
+             1, ["install_packages: there is no sudo here, so nothing was installed", ask_root],
+             []),
             ("the first time", "play", {"STATUS": "100"}, without, 1, [
                 first_time,
                 f"install_packages: apt-get could not install them; what it said is in {log}",
@@ -218,13 +230,12 @@ class Commands(DesktopTest):
                  "install_packages: sudo's last line: nosudo is not in the sudoers file.",
                  ask_root,
              ], []),
-            ("sudo would ask, with no terminal", "play check",
+            ("sudo would ask, with no terminal to open", "play check",
              {"USER_ID": "1000", "SUDO": "asks"}, without, 1, [
                  first_time,
                  sudo_failed,
                  "install_packages: sudo's last line: sudo: a password is required",
-                 "install_packages: sudo needs a terminal to ask for the password,"
-                 " and there is none",
+                 "install_packages: sudo could not open a terminal to ask for the password",
                  ask_root,
              ], []),
         )
@@ -239,7 +250,7 @@ class Commands(DesktopTest):
                 said = asked.read_text().splitlines() if asked.exists() else []
                 self.assertEqual([" ".join(word for word in call.split() if word[0] != "-" and
                                            "::" not in word) for call in said], calls)
-                if not lines:
+                if not lines or case == "no sudo":
                     self.assertFalse((copy / "build").exists())
                     continue
                 # What the runs before wrote stays, and this one's begins with a line of its own.
@@ -338,16 +349,24 @@ class Commands(DesktopTest):
         (copy / "tools").mkdir(parents=True)
         shutil.copy(SOURCE / "tools/tidy", copy / "tools")
         (copy / ".clang-tidy").write_text("Checks: -*\n")
-        # The build makes b's object in a folder of its own, and does not compile c.
+        # The build makes b's object in a folder of its own, and does not compile c. A second
+        # build compiles a as well, and d, which only it compiles.
+        second = build / "sanitize"
         (build / "b").mkdir(parents=True)
-        names = ["a.cpp", "b $(odd) name.cpp", "c.cpp"]
+        second.mkdir()
+        names = ["a.cpp", "b $(odd) name.cpp", "c.cpp", "d.cpp"]
         sources = [copy / name for name in names]
-        objects = [build / "a.o", build / "b/b.o"]
+        objects = [build / "a.o", build / "b/b.o", second / "a.o", second / "d.o"]
         (build / "compile_commands.json").write_text(json.dumps([
             {"directory": str(build), "file": str(sources[0]),
              "command": f"c++ -O2 -o a.o -c {sources[0]}"},
             {"directory": str(build / "b"), "file": str(sources[1]),
              "arguments": ["c++", "-c", str(sources[1]), "-o", "b.o"]},
+        ]))
+        (second / "compile_commands.json").write_text(json.dumps([
+            {"directory": str(second), "file": str(path),
+             "command": f"c++ -fsanitize=address -o {path.stem}.o -c {path}"}
+            for path in (sources[0], sources[3])
         ]))
         for path in sources + objects:
             path.touch()
@@ -361,10 +380,13 @@ class Commands(DesktopTest):
             ("the first time", [], False, names),
             ("nothing changed", [], False, ["c.cpp"]),
             ("a header or a flag of a", [objects[0]], False, ["a.cpp", "c.cpp"]),
+            # Each by the flags and the object of the first build that compiles it.
+            ("a header or a flag of d", [objects[3]], False, ["c.cpp", "d.cpp"]),
+            ("a in the second build", [objects[2]], False, ["c.cpp"]),
             ("the configuration", [copy / ".clang-tidy"], False, names),
             # One at a time, and the others are still checked.
             ("a finding in b", objects, True, names),
-            ("b mended", [], False, names[1:]),
+            ("b mended", [], False, names[1:3]),
         )
         for case, changed, finds, checked in cases:
             with self.subTest(case):
@@ -372,15 +394,16 @@ class Commands(DesktopTest):
                 for path in changed:
                     path.touch()
                 with listed.open() as stdin:
-                    checking = self.start(copy / "tools/tidy", "build", "--quiet", "-j1", cwd=copy,
-                                          stdin=stdin, environment={
+                    checking = self.start(copy / "tools/tidy", "build", "build/sanitize",
+                                          "--quiet", "-j1", cwd=copy, stdin=stdin, environment={
                                               "FINDING": str(sources[1]) if finds else ""})
                     status, lines = checking.outcome()
                 self.assertEqual((status, finding in lines), (int(finds), finds), lines)
                 calls = checks.read_text().splitlines()
                 self.assertEqual(sorted(call.rsplit("/", 1)[1] for call in calls), checked)
                 for call in calls:
-                    self.assertTrue(call.startswith(f"-p {build} --quiet "), call)
+                    flags = second if call.endswith("/d.cpp") else build
+                    self.assertTrue(call.startswith(f"-p {flags} --quiet "), call)
 
     @staticmethod
     def read_or_none(terminal):

@@ -59,6 +59,10 @@ class Rerun(unittest.TestCase):
                 (PASSED + CRASH + "==4242==ABORTING\n", 1),
                 ("[  PASSED  ] 0 tests.\n[  FAILED  ] 1 test, listed below:\n" + CRASH, 1),
                 (PASSED + CRASH.replace("signal 11", "signal 6"), 1),
+                # Under --gtest_repeat a round that failed is told before the last one passed.
+                ("[  PASSED  ] 0 tests.\n[  FAILED  ] 1 test, listed below:\n"
+                 "[  FAILED  ] Ending.Flaky\n\n 1 FAILED TEST\n\n"
+                 "Repeating all tests (iteration 2) . . .\n\n" + PASSED + CRASH, 1),
                 (CRASH, 1)):
             with self.subTest(said=said, status=status):
                 program = 'echo run >>"$RUNS"; printf %s "$0"; exit "$1"'
