@@ -77,7 +77,12 @@ protected:
     /// So many seconds of what comes out from now on. Throws, failing the test, if the mixer stops.
     Samples listen(double seconds) const {
         // What is mixed already, but not yet in the file, is less than this.
-        const std::uintmax_t start = fs::file_size(tape) / 4 * 4 + 32768;
+        return played(fs::file_size(tape) / 4 * 4 + 32768, seconds);
+    }
+
+    /// So many seconds of the tape from the byte `start` on, once the mixer has played them.
+    /// Throws, failing the test, if the mixer stops.
+    Samples played(std::uintmax_t start, double seconds) const {
         Samples samples(std::size_t(seconds * kRate) * 2);
         const std::size_t bytes = samples.size() * sizeof samples[0];
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -313,7 +318,6 @@ protected:
     Samples around(Change make, Change thenMake) {
         // The change comes in the buffer after the last one in the file, or in the one after that.
         const std::uintmax_t heardBefore = 4096;
-        const std::uintmax_t bytes = kBytesASecond / 5;
         Gate gate;
         std::uintmax_t start = 0;
         {
@@ -327,17 +331,7 @@ protected:
             thenMake(*audio);
             gate.open();
         }
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (fs::file_size(tape) < start + bytes) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                throw std::runtime_error("the mixer is stuck after a change");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        Samples stereo(bytes / 2);
-        std::ifstream(tape, std::ios::binary)
-            .seekg(std::streamoff(start))
-            .read(reinterpret_cast<char*>(stereo.data()), std::streamsize(bytes));
+        const Samples stereo = played(start, 0.2);
         Samples left;
         for (std::size_t frame = 0; 2 * frame < stereo.size(); ++frame) {
             left.push_back(stereo[2 * frame]);
